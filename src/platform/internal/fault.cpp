@@ -1,0 +1,7 @@
+#include "platform/fault.h"
+
+namespace eng {
+
+void fault(const std::string& what) { throw Fault(what); }
+
+}  // namespace eng
