@@ -1,0 +1,56 @@
+#pragma once
+// Behaviours: components with an enabled flag and the engine's hooks. Override only the hooks a
+// behaviour needs; the engine calls a hook only on the types that override it.
+#include <string>
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/routine.h"
+
+namespace eng {
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const override { return enabled_; }
+  // Enabling an enabled behaviour changes nothing; otherwise the enable or disable hook runs when
+  // the object is active.
+  void set_enabled(bool enabled) override;
+  // Enabled and on an object active in the hierarchy.
+  bool is_active_and_enabled() const;
+
+  // Hooks.
+  virtual void awake() {}
+  virtual void on_enable() {}
+  virtual void start() {}
+  virtual void fixed_update() {}
+  virtual void update() {}
+  virtual void late_update() {}
+  virtual void on_gui() {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+
+  // Timed calls of a registered method by name, counted in game time.
+  void invoke(std::string_view method, double delay);
+  void invoke_repeating(std::string_view method, double delay, double rate);
+  void cancel_invoke();
+  void cancel_invoke(std::string_view method);
+  bool is_invoking() const;
+  bool is_invoking(std::string_view method) const;
+
+  // Starts a routine: it runs at once up to its first wait. Routines of an inactive object do not
+  // start (an error line, as the common engines do).
+  void start_routine(Routine routine);
+  // Starts a registered routine method by name, without arguments.
+  void start_routine(std::string_view method);
+  void stop_all_routines();
+
+ private:
+  friend class World;
+  friend class SceneBuilder;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool start_pending_ = false;
+};
+
+}  // namespace eng

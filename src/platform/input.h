@@ -1,0 +1,7 @@
+#pragma once
+namespace eng {
+class InputState {
+ public:
+  void begin_frame() {}
+};
+}  // namespace eng

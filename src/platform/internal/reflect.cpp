@@ -1,0 +1,76 @@
+#include "platform/reflect.h"
+
+#include <algorithm>
+
+#include "platform/fault.h"
+#include "platform/transform.h"
+
+namespace eng {
+
+std::vector<const FieldInfo*> TypeInfo::all_fields() const {
+  std::vector<const FieldInfo*> out;
+  if (const TypeInfo* b = base()) out = b->all_fields();
+  for (const auto& f : fields) out.push_back(&f);
+  return out;
+}
+
+const FieldInfo* TypeInfo::field(std::string_view name) const {
+  for (const TypeInfo* t = this; t; t = t->base())
+    for (const auto& f : t->fields)
+      if (f.name == name) return &f;
+  return nullptr;
+}
+
+const MethodInfo* TypeInfo::method(std::string_view name) const {
+  for (const TypeInfo* t = this; t; t = t->base())
+    for (const auto& m : t->methods)
+      if (m.name == name) return &m;
+  return nullptr;
+}
+
+const MethodInfo* TypeInfo::method(std::string_view name, const std::vector<std::type_index>& params) const {
+  for (const TypeInfo* t = this; t; t = t->base())
+    for (const auto& m : t->methods)
+      if (m.name == name && m.params == params) return &m;
+  return nullptr;
+}
+
+bool TypeInfo::is_a(const TypeInfo& other) const {
+  for (const TypeInfo* t = this; t; t = t->base())
+    if (t == &other) return true;
+  return false;
+}
+
+TypeRegistry& TypeRegistry::global() {
+  static TypeRegistry registry;
+  return registry;
+}
+
+void TypeRegistry::add(std::unique_ptr<TypeInfo> type) { types_.push_back(std::move(type)); }
+
+const TypeInfo* TypeRegistry::find(std::string_view name) const {
+  for (const auto& t : types_)
+    if (t->name == name) return t.get();
+  return nullptr;
+}
+
+std::vector<const StaticFieldInfo*> TypeRegistry::statics() const {
+  std::vector<const StaticFieldInfo*> out;
+  for (const auto& t : types_)
+    for (const auto& s : t->statics) out.push_back(&s);
+  return out;
+}
+
+void TypeRegistry::reset_statics() const {
+  for (const auto& t : types_)
+    for (const auto& s : t->statics) s.reset();
+}
+
+void fault_unregistered(const char* cpp_name) {
+  fault(std::string("component type ") + cpp_name + " is not registered");
+}
+
+ENG_REGISTER_TYPE(Transform, Component) {}
+ENG_REGISTER_TYPE(Behaviour, Component) {}
+
+}  // namespace eng

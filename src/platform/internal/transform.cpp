@@ -1,0 +1,113 @@
+#include "platform/transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "internal/world.h"
+
+namespace eng {
+
+void Transform::set_local_position(Vec3 p) { local_position_ = p; }
+void Transform::set_local_rotation(Quat q) { local_rotation_ = glm::normalize(q); }
+void Transform::set_local_scale(Vec3 s) { local_scale_ = s; }
+
+Mat4 Transform::local_to_world() const {
+  Mat4 local = glm::translate(Mat4(1), local_position_) * glm::mat4_cast(local_rotation_) *
+               glm::scale(Mat4(1), local_scale_);
+  return parent_ ? parent_->local_to_world() * local : local;
+}
+
+Mat4 Transform::world_to_local() const { return glm::inverse(local_to_world()); }
+
+Vec3 Transform::position() const {
+  return parent_ ? parent_->transform_point(local_position_) : local_position_;
+}
+
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_; }
+
+Vec3 Transform::lossy_scale() const { return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_; }
+
+void Transform::set_position(Vec3 p) { local_position_ = parent_ ? parent_->inverse_transform_point(p) : p; }
+
+void Transform::set_rotation(Quat q) {
+  q = glm::normalize(q);
+  local_rotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+}
+
+void Transform::set_position_and_rotation(Vec3 p, Quat q) {
+  set_position(p);
+  set_rotation(q);
+}
+
+Vec3 Transform::transform_point(Vec3 p) const { return Vec3(local_to_world() * Vec4(p, 1)); }
+Vec3 Transform::inverse_transform_point(Vec3 p) const { return Vec3(world_to_local() * Vec4(p, 1)); }
+Vec3 Transform::inverse_transform_direction(Vec3 d) const { return glm::inverse(rotation()) * d; }
+
+void Transform::translate(Vec3 delta, bool world_space) {
+  if (world_space)
+    set_position(position() + delta);
+  else
+    set_position(position() + rotation() * delta);
+}
+
+void Transform::rotate(Vec3 euler_degrees, bool world_space) {
+  Quat r = euler(euler_degrees);
+  if (world_space)
+    set_rotation(r * rotation());
+  else
+    local_rotation_ = glm::normalize(local_rotation_ * r);
+}
+
+void Transform::rotate_around(Vec3 point, Vec3 axis, float degrees) {
+  Quat r = angle_axis(degrees, axis);
+  set_position(point + r * (position() - point));
+  set_rotation(r * rotation());
+}
+
+void Transform::look_at(Vec3 target, Vec3 world_up) {
+  Vec3 dir = target - position();
+  if (magnitude(dir) <= 1e-5f) return;
+  set_rotation(look_rotation(dir, world_up));
+}
+
+void Transform::set_parent(Transform* parent, bool keep_world) { current_world().set_parent(*this, parent, keep_world); }
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+Transform& Transform::child(int index) const { return *at(children_, index); }
+
+Transform* Transform::find(std::string_view path) const {
+  const Transform* t = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view name = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* c : t->children_)
+      if (c->game_object().name() == name) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    t = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(t);
+}
+
+int Transform::sibling_index() const {
+  if (!parent_) return 0;
+  for (size_t i = 0; i < parent_->children_.size(); ++i)
+    if (parent_->children_[i] == this) return static_cast<int>(i);
+  return 0;
+}
+
+bool Transform::is_child_of(const Transform& other) const {
+  for (const Transform* t = parent_; t; t = t->parent_)
+    if (t == &other) return true;
+  return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,91 @@
+// Scene loading: requests by build index or name, carried out at the end of the frame.
+#include <fstream>
+#include <sstream>
+
+#include "internal/scene_builder.h"
+#include "internal/world.h"
+
+namespace eng {
+
+void World::request_load(int build_index, std::string name) {
+  const BuildEntry* entry = name.empty() ? builds_.by_index(build_index) : builds_.by_name(name);
+  if (!entry) {
+    log_.error("scenes", name.empty() ? fmt::format("no scene with build index {} in the build list", build_index)
+                                      : fmt::format("no scene named \"{}\" in the build list", name));
+    return;
+  }
+  pending_load_ = LoadRequest{entry->build, entry->scene};
+}
+
+void World::run_pending_load() {
+  if (!pending_load_) return;
+  LoadRequest request = std::move(*pending_load_);
+  pending_load_.reset();
+  const BuildEntry* entry = builds_.by_index(request.build);
+  load_scene_file(options_.scenes_dir / entry->file, -1);
+}
+
+bool World::load_scene_file(const std::filesystem::path& file, int as_build) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    log_.error("scenes", file.string() + ": cannot read the scene file");
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return load_scene_text(text.str(), file.string(), as_build);
+}
+
+bool World::load_scene_text(std::string_view text, std::string_view file_name, int as_build) {
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    log_.error("scenes", fmt::format("{}: malformed JSON: {}", file_name, e.what()));
+    return false;
+  }
+  SceneBuilder builder(*this, options_.scenes_dir);
+  std::vector<GameObject*> old_roots;
+  for (GameObject* root : root_objects())
+    if (!root->survives_loads_) old_roots.push_back(root);
+  try {
+    builder.build_scene(doc, std::string(file_name));
+  } catch (const std::exception& e) {
+    log_.error("scenes", std::string(e.what()) + "; the scene was not loaded");
+    discard_staged(builder.staged());
+    return false;
+  }
+  for (auto& [key, asset] : builder.new_templates()) template_cache_[key] = asset;
+  for (GameObject* root : old_roots) destroy_now(*root);
+  scene_name_ = builder.scene_name();
+  if (as_build < 0) as_build = build_override_;
+  build_override_ = -1;
+  if (as_build < 0)
+    if (const BuildEntry* entry = builds_.by_name(scene_name_)) as_build = entry->build;
+  scene_build_ = as_build;
+  scene_loads_.push_back({time_.frame, scene_build_, scene_name_});
+  log_.info("scenes", fmt::format("loaded scene \"{}\" as build {}", scene_name_, scene_build_));
+  for (GameObject* root : builder.roots())
+    if (!root->destroyed_) wake_hierarchy(*root);
+  compact();
+  flush_store();
+  return true;
+}
+
+void World::discard_staged(const std::vector<GameObject*>& staged) {
+  // Nothing staged has woken, so it goes without hooks.
+  for (GameObject* object : staged) {
+    std::vector<GameObject*> subtree{object};
+    for (size_t i = 0; i < subtree.size(); ++i)
+      for (Transform* c : subtree[i]->transform_->children_) subtree.push_back(&c->game_object());
+    for (GameObject* o : subtree) {
+      if (o->destroyed_) continue;
+      for (auto& c : o->components_) release_handle(*c);
+      release_handle(*o);
+    }
+  }
+  needs_compaction_ = true;
+  compact();
+}
+
+}  // namespace eng

@@ -1,0 +1,128 @@
+// Scenes as data: loading by index and name at the frame's end, templates, bad files.
+#include "engine_fixture.h"
+
+namespace eng::test {
+namespace {
+
+TEST_F(EngineTest, TheLastSceneRequestOfAFrameWins) {
+  engine.load_scene(1);
+  engine.load_scene("first");
+  engine.run_frame(0.01);
+  EXPECT_EQ(engine.scene_name(), "first");
+  EXPECT_EQ(engine.scene_build_index(), 0);
+  ASSERT_EQ(engine.scene_loads().size(), 1u);
+  EXPECT_EQ(engine.scene_loads()[0].frame, 1);
+}
+
+TEST_F(EngineTest, LoadingReplacesTheSceneButKeepsSurvivors) {
+  engine.load_scene("first");
+  engine.run_frame(0.01);
+  GameObject& keeper = engine.create_object("keeper");
+  engine.dont_destroy_on_load(keeper);
+  Ref<GameObject> a = engine.find("A");
+  ASSERT_TRUE(a);
+  engine.load_scene(1);
+  engine.run_frame(0.01);
+  EXPECT_FALSE(a);
+  EXPECT_EQ(lines_of("first:on_destroy").size(), 1u);
+  EXPECT_NE(engine.find("keeper"), nullptr);
+  EXPECT_NE(engine.find("B"), nullptr);
+  EXPECT_EQ(engine.scene_build_index(), 1);
+}
+
+TEST_F(EngineTest, TemplateInstancesInAScene) {
+  engine.load_scene("second");
+  engine.run_frame(0.01);
+  GameObject* kit = engine.find("Kit");
+  ASSERT_NE(kit, nullptr);
+  EXPECT_EQ(kit->transform().position(), Vec3(1, 2, 3));
+  ASSERT_NE(engine.find("Kit/Part"), nullptr);
+  EXPECT_EQ(engine.find("Kit/Part")->require_component<Recorder>().label, "part");
+  EXPECT_EQ(engine.find("KitTemplate"), nullptr);  // the template itself is no scene object
+  // Loading again reuses the template read before.
+  engine.load_scene("second");
+  engine.run_frame(0.01);
+  EXPECT_NE(engine.find("Kit/Part"), nullptr);
+  EXPECT_EQ(engine.find_objects_of_type<Recorder>().size(), 3u);
+}
+
+TEST_F(EngineTest, ReferencesByIdResolveByFieldType) {
+  ASSERT_TRUE(engine.load_scene_text(R"({"scene": "refs", "objects": [
+    {"id": "a", "name": "A", "components": [{"type": "Recorder", "fields": {
+       "other": {"ref": "b"}, "peer": {"ref": "b"}, "points": [{"ref": "b/Tip"}, null]}}]},
+    {"id": "b", "name": "B", "components": [{"type": "Recorder", "enabled": false}],
+     "children": [{"name": "Tip", "position": [0, 1, 0]}]}]})"));
+  auto& a = engine.find("A")->require_component<Recorder>();
+  GameObject* b = engine.find("B");
+  EXPECT_EQ(a.other.get(), b);
+  EXPECT_EQ(a.peer.get(), b->get_component<Recorder>());
+  EXPECT_FALSE(a.peer->enabled());
+  ASSERT_EQ(a.points.size(), 2u);
+  EXPECT_EQ(a.points[0].get(), b->transform().find("Tip"));
+  EXPECT_FALSE(a.points[1]);
+}
+
+struct BadScene {
+  const char* name;
+  const char* text;
+  const char* error;  // a fragment of the one error line
+};
+
+class BadScenes : public EngineTest, public ::testing::WithParamInterface<BadScene> {};
+
+TEST_P(BadScenes, GiveOneErrorAndLoadNothing) {
+  engine.load_scene("first");
+  engine.run_frame(0.01);
+  const BadScene& c = GetParam();
+  EXPECT_FALSE(engine.load_scene_text(c.text, "bad.json"));
+  EXPECT_EQ(engine.log().count(LogLevel::Error), 1);
+  EXPECT_TRUE(engine.log().contains(c.error)) << engine.log().lines().back().text;
+  EXPECT_TRUE(engine.log().contains("bad.json"));
+  EXPECT_EQ(engine.scene_name(), "first");
+  EXPECT_EQ(engine.root_objects().size(), 1u);  // nothing half-way, the old scene stays
+  EXPECT_TRUE(lines_of("x:").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadScenes,
+    ::testing::Values(
+        BadScene{"malformed", R"({"scene": "s", "objects": [)", "malformed JSON"},
+        BadScene{"unknown_component",
+                 R"({"scene": "s", "objects": [{"id": "ok", "components": [{"type": "Recorder"}]},
+                    {"id": "o", "components": [{"type": "NoSuchType"}]}]})",
+                 "object 'o': unknown component type \"NoSuchType\""},
+        BadScene{"unknown_field", R"({"scene": "s", "objects": [{"id": "o", "components": [
+                    {"type": "Recorder", "fields": {"nope": 1}}]}]})",
+                 "object 'o', Recorder.nope: unknown field"},
+        BadScene{"wrong_type", R"({"scene": "s", "objects": [{"id": "o", "components": [
+                    {"type": "Recorder", "fields": {"counter": "three"}}]}]})",
+                 "object 'o', Recorder.counter: expected an integer"},
+        BadScene{"dangling", R"({"scene": "s", "objects": [{"id": "o", "components": [
+                    {"type": "Recorder", "fields": {"label": "x", "other": {"ref": "ghost"}}}]}]})",
+                 "object 'o', Recorder.other: dangling reference to 'ghost'"},
+        BadScene{"wrong_ref_type", R"({"scene": "s", "objects": [{"id": "o", "components": [
+                    {"type": "Recorder", "fields": {"peer": {"ref": "p"}}}]}, {"id": "p"}]})",
+                 "'p' has no Recorder"},
+        BadScene{"bad_vector", R"({"scene": "s", "objects": [{"id": "o", "position": [1, 2]}]})",
+                 "object 'o', field 'position'"},
+        BadScene{"duplicate_id", R"({"scene": "s", "objects": [{"id": "o"}, {"id": "o"}]})", "used twice"},
+        BadScene{"no_template", R"({"scene": "s", "objects": [{"id": "o", "template": "none"}]})",
+                 "no template 'none'"},
+        BadScene{"include_outside", R"({"scene": "s", "include": ["../secret.json"]})",
+                 "must be a path inside the scenes folder"},
+        BadScene{"no_name", R"({"objects": []})", "\"scene\" must name the scene"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(EngineTest, ABrokenBuildListSceneKeepsTheCurrentOne) {
+  engine.load_scene("first");
+  engine.run_frame(0.01);
+  engine.load_scene("broken");
+  engine.run_frame(0.01);
+  EXPECT_EQ(engine.scene_name(), "first");
+  EXPECT_TRUE(engine.log().contains("broken.json"));
+  engine.load_scene(99);
+  EXPECT_TRUE(engine.log().contains("no scene with build index 99"));
+}
+
+}  // namespace
+}  // namespace eng::test
