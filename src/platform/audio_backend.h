@@ -1,10 +1,12 @@
 #pragma once
-// The audio service that audio source and listener components are built on. It knows voices (one per
-// audio source), clips and one listener, nothing of scene objects. Two implementations: OpenAL Soft
-// for play (platform/openal_audio.h) and a headless twin that records (platform/headless_audio.h).
+// The audio service that audio source and listener components are built on. It knows voices (one
+// per audio source), clips and one listener, nothing of scene objects. Two implementations: OpenAL
+// Soft for play (platform/openal_audio.h) and a headless twin that records
+// (platform/headless_audio.h).
 //
 // Rules both keep:
-// - play() restarts the voice's clip from its start; one-shots layer over it with their own clip and
+// - play() restarts the voice's clip from its start; one-shots layer over it with their own clip
+// and
 //   end by themselves; stop() ends the clip and the voice's one-shots; pause() holds both.
 // - Pitch scales the playback speed. Time runs on real time: the game-time scale changes nothing.
 // - A muted voice runs on silently (gain 0): the wrapper mutes sources of inactive objects.

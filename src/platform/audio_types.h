@@ -1,6 +1,7 @@
 #pragma once
 // Plain audio values shared by the clip library, the backends and the audio source components:
-// clips of 16-bit PCM, voice settings, the mix a voice gets, and the events the headless twin records.
+// clips of 16-bit PCM, voice settings, the mix a voice gets, and the events the headless twin
+// records.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,9 +19,13 @@ struct AudioClip {
   int channels = 0;
   std::vector<int16_t> samples;
 
-  size_t frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+  size_t frames() const {
+    return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
+  }
   // Length in seconds.
-  double length() const { return sample_rate > 0 ? static_cast<double>(frames()) / sample_rate : 0.0; }
+  double length() const {
+    return sample_rate > 0 ? static_cast<double>(frames()) / sample_rate : 0.0;
+  }
 };
 
 // Clips are shared: a backend keeps the clips it plays (and its device buffers of them) alive.
@@ -34,7 +39,7 @@ inline constexpr AudioVoice kNoVoice = 0;
 // backend header): volume 0..1, pitch 0..3, spatial blend 0..1, 0 <= min distance <= max distance.
 struct VoiceSettings {
   float volume = 1;
-  float pitch = 1;           // playback speed; the game-time scale does not touch it
+  float pitch = 1;  // playback speed; the game-time scale does not touch it
   bool loop = false;
   Vec3 position{0, 0, 0};    // world position, engine coordinates
   float spatial_blend = 0;   // 0 plays flat (2D), 1 fully positional (3D)
@@ -46,8 +51,8 @@ struct VoiceSettings {
 
 // How loud a voice is and where it is heard from, relative to the listener.
 struct AudioMix {
-  float gain = 1;        // volume x distance attenuation (blended), 0 when muted; listener gain apart
-  Vec3 pan{0, 0, 0};     // unit direction in listener space (engine axes), or zero for centred
+  float gain = 1;     // volume x distance attenuation (blended), 0 when muted; listener gain apart
+  Vec3 pan{0, 0, 0};  // unit direction in listener space (engine axes), or zero for centred
 };
 
 enum class AudioEventKind { Play, OneShot, Stop, Pause, Unpause, ClipAtPoint };
@@ -56,11 +61,11 @@ const char* to_string(AudioEventKind kind);
 // One thing the game asked the audio to do, as the headless twin records it.
 struct AudioEvent {
   AudioEventKind kind = AudioEventKind::Play;
-  double time = 0;                 // audio clock (sum of update steps) when it was asked
-  AudioVoice voice = kNoVoice;     // none for a clip at a point
-  std::string clip;                // empty for stop, pause and unpause
+  double time = 0;              // audio clock (sum of update steps) when it was asked
+  AudioVoice voice = kNoVoice;  // none for a clip at a point
+  std::string clip;             // empty for stop, pause and unpause
   float pitch = 1;
-  float volume = 1;                // the voice's volume, times the one-shot's scale
+  float volume = 1;  // the voice's volume, times the one-shot's scale
   Vec3 position{0, 0, 0};
   bool muted = false;
 };

@@ -52,7 +52,6 @@ class HeadlessAudio final : public AudioBackend {
   struct Layer {
     AudioClipRef clip;
     double time = 0;
-    float volume_scale = 1;
   };
   struct Voice {
     VoiceSettings settings;

@@ -13,12 +13,12 @@ struct WavSpec {
   uint16_t channels = 1;
   uint32_t sample_rate = 8000;
   uint16_t bits = 16;
-  int block_align = -1;        // -1: channels x bits / 8
-  int fmt_size = -1;           // -1: 16, or 40 for extensible
-  int64_t data_size = -1;      // -1: the payload's size
-  int64_t riff_size = -1;      // -1: the real size
+  int block_align = -1;    // -1: channels x bits / 8
+  int fmt_size = -1;       // -1: 16, or 40 for extensible
+  int64_t data_size = -1;  // -1: the payload's size
+  int64_t riff_size = -1;  // -1: the real size
   std::vector<uint8_t> payload;
-  std::string extra_chunk;     // an id, to add a chunk of odd size before the data
+  std::string extra_chunk;  // an id, to add a chunk of odd size before the data
 };
 
 // A default spec changed by `edit`, for tables of cases.
@@ -68,7 +68,9 @@ inline std::vector<uint8_t> wav_bytes(const WavSpec& spec) {
   put32(out, 0);  // patched below
   put_id(out, "WAVE");
   put_id(out, "fmt ");
-  uint32_t fmt_size = spec.fmt_size >= 0 ? static_cast<uint32_t>(spec.fmt_size) : extensible ? 40 : 16;
+  uint32_t fmt_size = spec.fmt_size >= 0 ? static_cast<uint32_t>(spec.fmt_size)
+                      : extensible       ? 40
+                                         : 16;
   put32(out, fmt_size);
   std::vector<uint8_t> fmt;
   put16(fmt, spec.format);
@@ -94,11 +96,11 @@ inline std::vector<uint8_t> wav_bytes(const WavSpec& spec) {
     out.insert(out.end(), {'a', 'b', 'c', 0});
   }
   put_id(out, "data");
-  put32(out, static_cast<uint32_t>(spec.data_size >= 0 ? spec.data_size
-                                                        : static_cast<int64_t>(spec.payload.size())));
+  put32(out, static_cast<uint32_t>(
+                 spec.data_size >= 0 ? spec.data_size : static_cast<int64_t>(spec.payload.size())));
   out.insert(out.end(), spec.payload.begin(), spec.payload.end());
   uint32_t riff = static_cast<uint32_t>(spec.riff_size >= 0 ? spec.riff_size
-                                                             : static_cast<int64_t>(out.size() - 8));
+                                                            : static_cast<int64_t>(out.size() - 8));
   for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<uint8_t>(riff >> (8 * i));
   return out;
 }

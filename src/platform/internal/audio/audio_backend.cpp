@@ -9,12 +9,18 @@ namespace eng {
 
 const char* to_string(AudioEventKind kind) {
   switch (kind) {
-    case AudioEventKind::Play: return "play";
-    case AudioEventKind::OneShot: return "one-shot";
-    case AudioEventKind::Stop: return "stop";
-    case AudioEventKind::Pause: return "pause";
-    case AudioEventKind::Unpause: return "unpause";
-    case AudioEventKind::ClipAtPoint: return "clip at point";
+    case AudioEventKind::Play:
+      return "play";
+    case AudioEventKind::OneShot:
+      return "one-shot";
+    case AudioEventKind::Stop:
+      return "stop";
+    case AudioEventKind::Pause:
+      return "pause";
+    case AudioEventKind::Unpause:
+      return "unpause";
+    case AudioEventKind::ClipAtPoint:
+      return "clip at point";
   }
   return "play";
 }
@@ -36,10 +42,12 @@ VoiceSettings sanitized(const VoiceSettings& wanted, const VoiceSettings& previo
   VoiceSettings s = wanted;
   s.volume = checked(wanted.volume, previous.volume, 0, 1, "volume", log);
   s.pitch = checked(wanted.pitch, previous.pitch, 0, 3, "pitch", log);
-  s.spatial_blend = checked(wanted.spatial_blend, previous.spatial_blend, 0, 1, "spatial blend", log);
-  s.min_distance = checked(wanted.min_distance, previous.min_distance, 0, 1e9f, "min distance", log);
-  s.max_distance =
-      checked(wanted.max_distance, previous.max_distance, s.min_distance, 1e9f, "max distance", log);
+  s.spatial_blend =
+      checked(wanted.spatial_blend, previous.spatial_blend, 0, 1, "spatial blend", log);
+  s.min_distance =
+      checked(wanted.min_distance, previous.min_distance, 0, 1e9f, "min distance", log);
+  s.max_distance = checked(wanted.max_distance, previous.max_distance, s.min_distance, 1e9f,
+                           "max distance", log);
   for (int i = 0; i < 3; ++i)
     if (!std::isfinite(wanted.position[i])) {
       log.warning("Audio", "position is not finite; kept the previous one");

@@ -75,9 +75,15 @@ AudioClipRef synthesize_clip(std::string name, SynthSound kind, uint32_t seed) {
   clip->sample_rate = kRate;
   clip->channels = 1;
   switch (kind) {
-    case SynthSound::Click: clip->samples = click(noise); break;
-    case SynthSound::Gunshot: clip->samples = gunshot(noise); break;
-    case SynthSound::Tink: clip->samples = tink(noise); break;
+    case SynthSound::Click:
+      clip->samples = click(noise);
+      break;
+    case SynthSound::Gunshot:
+      clip->samples = gunshot(noise);
+      break;
+    case SynthSound::Tink:
+      clip->samples = tink(noise);
+      break;
   }
   return clip;
 }

@@ -48,8 +48,8 @@ void HeadlessAudio::record(AudioEventKind kind, AudioVoice id, const AudioClip* 
     ++dropped_events_;
     return;
   }
-  events_.push_back({kind, clock_, id, clip ? clip->name : std::string(), s.pitch, volume,
-                     s.position, s.muted});
+  events_.push_back(
+      {kind, clock_, id, clip ? clip->name : std::string(), s.pitch, volume, s.position, s.muted});
 }
 
 AudioVoice HeadlessAudio::create_voice() {
@@ -126,7 +126,7 @@ void HeadlessAudio::play_one_shot(AudioVoice id, AudioClipRef clip, float volume
   }
   volume_scale = std::isfinite(volume_scale) ? std::max(volume_scale, 0.0f) : 1.0f;
   record(AudioEventKind::OneShot, id, clip.get(), v.settings, v.settings.volume * volume_scale);
-  v.one_shots.push_back({std::move(clip), 0, volume_scale});
+  v.one_shots.push_back({std::move(clip), 0});
 }
 
 void HeadlessAudio::play_clip_at_point(AudioClipRef clip, Vec3 position, float volume) {
@@ -136,7 +136,7 @@ void HeadlessAudio::play_clip_at_point(AudioClipRef clip, Vec3 position, float v
   }
   VoiceSettings s = sanitized(point_settings(position, volume), VoiceSettings{}, log_);
   record(AudioEventKind::ClipAtPoint, kNoVoice, clip.get(), s, s.volume);
-  points_.push_back({s, {std::move(clip), 0, 1}});
+  points_.push_back({s, {std::move(clip), 0}});
 }
 
 void HeadlessAudio::set_listener(Vec3 position, Quat rotation) {

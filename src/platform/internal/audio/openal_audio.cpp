@@ -1,7 +1,8 @@
 // OpenAL Soft backend. Distance attenuation and the spatial blend, which OpenAL does not have, are
 // worked out by spatial_mix() as for the headless twin: the device gets, per source, a gain and a
 // listener-relative direction (distance model off, sources relative to a listener at the origin).
-// The engine is left-handed with +Z forward; OpenAL is right-handed and looks down -Z, so Z is negated.
+// The engine is left-handed with +Z forward; OpenAL is right-handed and looks down -Z, so Z is
+// negated.
 #include "platform/openal_audio.h"
 
 #include <AL/al.h>
@@ -27,12 +28,18 @@ constexpr size_t kOneShotSources = 32;
 
 const char* al_error_name(ALenum error) {
   switch (error) {
-    case AL_INVALID_NAME: return "invalid name";
-    case AL_INVALID_ENUM: return "invalid enum";
-    case AL_INVALID_VALUE: return "invalid value";
-    case AL_INVALID_OPERATION: return "invalid operation";
-    case AL_OUT_OF_MEMORY: return "out of memory";
-    default: return "unknown error";
+    case AL_INVALID_NAME:
+      return "invalid name";
+    case AL_INVALID_ENUM:
+      return "invalid enum";
+    case AL_INVALID_VALUE:
+      return "invalid value";
+    case AL_INVALID_OPERATION:
+      return "invalid operation";
+    case AL_OUT_OF_MEMORY:
+      return "out of memory";
+    default:
+      return "unknown error";
   }
 }
 
@@ -86,6 +93,7 @@ class OpenALAudio final : public AudioBackend {
     v.clip = std::move(clip);
     if (!v.source) return;
     alSourceStop(v.source);
+    held_.erase(v.source);
     alSourcei(v.source, AL_BUFFER, v.clip ? static_cast<ALint>(buffer(v.clip)) : 0);
     check("setting a clip");
   }
@@ -242,9 +250,9 @@ class OpenALAudio final : public AudioBackend {
   };
   struct OneShot {
     ALuint source = 0;
-    AudioClipRef clip;           // null while the source is free
-    AudioVoice owner = kNoVoice; // none for a clip at a point
-    VoiceSettings point;         // the settings of a clip at a point
+    AudioClipRef clip;            // null while the source is free
+    AudioVoice owner = kNoVoice;  // none for a clip at a point
+    VoiceSettings point;          // the settings of a clip at a point
     float volume_scale = 1;
     uint64_t started = 0;
   };
@@ -330,9 +338,9 @@ class OpenALAudio final : public AudioBackend {
       }
     }
     if (pool_.empty()) return nullptr;
-    OneShot& oldest = *std::min_element(pool_.begin(), pool_.end(), [](const OneShot& a, const OneShot& b) {
-      return a.started < b.started;
-    });
+    OneShot& oldest =
+        *std::min_element(pool_.begin(), pool_.end(),
+                          [](const OneShot& a, const OneShot& b) { return a.started < b.started; });
     release(oldest);
     return &oldest;
   }

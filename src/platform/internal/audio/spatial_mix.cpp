@@ -17,9 +17,11 @@ AudioMix spatial_mix(const VoiceSettings& settings, float volume_scale, Vec3 lis
   Vec3 relative = glm::inverse(listener_rotation) * (settings.position - listener_position);
   float distance = glm::length(relative);
   float attenuation = distance_attenuation(distance, settings.min_distance, settings.max_distance);
-  mix.gain = settings.muted ? 0.0f : settings.volume * volume_scale * (1 - blend + blend * attenuation);
+  mix.gain =
+      settings.muted ? 0.0f : settings.volume * volume_scale * (1 - blend + blend * attenuation);
   Vec3 direction = normalized(relative);
-  if (blend > 0 && direction != vec3::zero) mix.pan = normalized(lerp(vec3::forward, direction, blend));
+  if (blend > 0 && direction != vec3::zero)
+    mix.pan = normalized(lerp(vec3::forward, direction, blend));
   return mix;
 }
 

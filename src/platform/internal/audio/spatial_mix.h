@@ -9,9 +9,9 @@ namespace eng::audio {
 // drop past max_distance.
 float distance_attenuation(float distance, float min_distance, float max_distance);
 
-// The gain is volume x volume_scale x (1 - blend + blend x attenuation), 0 when muted. The pan turns
-// from straight ahead (flat) to the true direction as the blend goes from 0 to 1; a flat voice or one
-// at the listener's own position is centred (zero pan).
+// The gain is volume x volume_scale x (1 - blend + blend x attenuation), 0 when muted. The pan
+// turns from straight ahead (flat) to the true direction as the blend goes from 0 to 1; a flat
+// voice or one at the listener's own position is centred (zero pan).
 AudioMix spatial_mix(const VoiceSettings& settings, float volume_scale, Vec3 listener_position,
                      Quat listener_rotation);
 

@@ -1,12 +1,12 @@
 // RIFF/WAVE reader. Every size read from the file is checked against the bytes that are really
 // there before it is used, in 64-bit arithmetic, so a damaged or hostile header cannot overflow,
 // over-read or make it allocate more than the file holds.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
-
-#include <fmt/format.h>
 
 #include "platform/audio_clips.h"
 
@@ -35,7 +35,8 @@ struct Format {
 
 // Parses a "fmt " chunk; returns an error text or an empty string.
 std::string parse_format(std::span<const uint8_t> chunk, Format& f) {
-  if (chunk.size() < 16) return fmt::format("fmt chunk of {} bytes is shorter than 16", chunk.size());
+  if (chunk.size() < 16)
+    return fmt::format("fmt chunk of {} bytes is shorter than 16", chunk.size());
   const uint8_t* p = chunk.data();
   f.tag = u16(p);
   f.channels = u16(p + 2);
@@ -82,7 +83,8 @@ std::string chunk_id(const uint8_t* p) {
 
 // Reads the data into the clip; returns why it could not, or an empty string.
 std::string parse_wav(std::span<const uint8_t> bytes, AudioClip& clip) {
-  if (bytes.size() < 12) return fmt::format("{} bytes is too short for a RIFF header", bytes.size());
+  if (bytes.size() < 12)
+    return fmt::format("{} bytes is too short for a RIFF header", bytes.size());
   if (std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     return "not a RIFF/WAVE file";
   // Streaming writers leave the RIFF size too large or unset, so the real size bounds it.
@@ -147,7 +149,8 @@ WavRead read_wav_file(const std::filesystem::path& path) {
   std::streamoff size = in.tellg();
   if (size < 0) return {nullptr, path.string() + ": cannot be read"};
   if (static_cast<uint64_t>(size) > kMaxFileBytes)
-    return {nullptr, fmt::format("{}: {} bytes is larger than a sound should be", path.string(), size)};
+    return {nullptr,
+            fmt::format("{}: {} bytes is larger than a sound should be", path.string(), size)};
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   in.seekg(0);
   in.read(reinterpret_cast<char*>(bytes.data()), size);
