@@ -5,9 +5,9 @@
 // (platform/headless_audio.h).
 //
 // Rules both keep:
-// - play() restarts the voice's clip from its start; one-shots layer over it with their own clip
-// and
-//   end by themselves; stop() ends the clip and the voice's one-shots; pause() holds both.
+// - play() restarts the voice's clip from its start; one-shots layer over it with their own
+//   clip and end by themselves; stop() ends the clip and the voice's one-shots; pause() holds
+//   both.
 // - Pitch scales the playback speed. Time runs on real time: the game-time scale changes nothing.
 // - A muted voice runs on silently (gain 0): the wrapper mutes sources of inactive objects.
 // - Using a voice that does not exist is a fault (eng::Fault); a null clip plays nothing.
