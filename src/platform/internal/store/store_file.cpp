@@ -101,6 +101,7 @@ Check load(sqlite3* db, std::vector<StoredRow>& rows) {
     std::string key_text(key, static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
     const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
     const std::string_view type_text(type, static_cast<size_t>(sqlite3_column_bytes(select.get(), 1)));
+    if (!is_type_name(type_text)) return damaged(fmt::format("key \"{}\" has an unknown type \"{}\"", key_text, type_text));
     std::optional<StoreValue> value = read_value(type_text, sqlite3_column_value(select.get(), 2));
     if (!value) return damaged(fmt::format("key \"{}\" has a bad {} value", key_text, type_text));
     rows.push_back(StoredRow{std::move(key_text), std::move(*value)});

@@ -34,6 +34,8 @@ int bind_value(sqlite3_stmt* statement, int type_index, const StoreValue& value,
   return sqlite3_bind_text64(statement, value_index, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+bool is_type_name(std::string_view type) { return type == "int" || type == "float" || type == "string"; }
+
 namespace {
 
 std::string_view text_of(sqlite3_value* value) {

@@ -21,6 +21,7 @@ std::optional<float> float_from_text(std::string_view text);
 // Binds the type name and the value to parameters `type_index` and `type_index + 1`. String data
 // is bound without a copy: it must stay alive until the statement has been stepped.
 int bind_value(sqlite3_stmt* statement, int type_index, const StoreValue& value, FloatText& float_text);
+bool is_type_name(std::string_view type);
 // Reads a row's value; none when the type is unknown or the value does not fit it.
 std::optional<StoreValue> read_value(std::string_view type, sqlite3_value* value);
 
