@@ -460,6 +460,23 @@ TEST_F(SettingsStoreTest, RemovedFileIsWrittenAnewWithEveryValue) {
   EXPECT_EQ(reopened.get_float("Timer"), 2.5f);
 }
 
+// Enough flushes for the log to be copied back into the file several times while writes go on.
+TEST_F(SettingsStoreTest, ValuesSurviveFlushesDuringCheckpoints) {
+  {
+    eng::SettingsStore store;
+    ASSERT_TRUE(store.open(path_, log_));
+    for (int i = 0; i < 60; ++i) store.set_int("key" + std::to_string(i), i);
+    for (int frame = 0; frame < 3000; ++frame) {
+      store.set_int("key" + std::to_string(frame % 60), frame);
+      store.flush();
+    }
+  }
+  eng::SettingsStore reopened;
+  ASSERT_TRUE(reopened.open(path_, log_));
+  for (int i = 0; i < 60; ++i) EXPECT_EQ(reopened.get_int("key" + std::to_string(i)), 2940 + i) << i;
+  EXPECT_EQ(log_.count(eng::LogLevel::Error), 0);
+}
+
 TEST_F(SettingsStoreTest, InMemoryStoreLeavesNoFile) {
   const fs::path before = fs::current_path();
   fs::create_directories(dir_);

@@ -20,7 +20,8 @@ constexpr long long kSchemaVersion = 1;
 
 // WAL with synchronous=NORMAL: a commit is one append to the log without a sync, so a killed process
 // keeps every committed transaction and the file never tears; a power cut may lose the last few
-// commits but still leaves a consistent file. FULL would add a sync to every frame's flush.
+// commits but still leaves a consistent file. FULL would add a sync to every frame's flush. The
+// syncs that remain, those of a checkpoint, run on the Checkpointer's thread.
 constexpr const char* kSchema =
     "BEGIN;"
     "PRAGMA application_id = 1397642068;"
@@ -101,7 +102,8 @@ Check load(sqlite3* db, std::vector<StoredRow>& rows) {
     std::string key_text(key, static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
     const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
     const std::string_view type_text(type, static_cast<size_t>(sqlite3_column_bytes(select.get(), 1)));
-    if (!is_type_name(type_text)) return damaged(fmt::format("key \"{}\" has an unknown type \"{}\"", key_text, type_text));
+    if (!is_type_name(type_text))
+      return damaged(fmt::format("key \"{}\" has an unknown type \"{}\"", key_text, type_text));
     std::optional<StoreValue> value = read_value(type_text, sqlite3_column_value(select.get(), 2));
     if (!value) return damaged(fmt::format("key \"{}\" has a bad {} value", key_text, type_text));
     rows.push_back(StoredRow{std::move(key_text), std::move(*value)});
@@ -119,10 +121,16 @@ bool file_identity(const std::string& path, dev_t& device, ino_t& inode) {
 
 }  // namespace
 
-StoreFile::StoreFile(std::string path, DbHandle db, Statements statements)
-    : path_(std::move(path)), db_(std::move(db)), statements_(std::move(statements)) {
+StoreFile::StoreFile(std::string path, DbHandle db, Statements statements, DbHandle checkpoint_db)
+    : path_(std::move(path)),
+      db_(std::move(db)),
+      statements_(std::move(statements)),
+      checkpointer_(std::move(checkpoint_db)) {
   file_identity(path_, device_, inode_);
+  checkpointer_.attach(db_.get());
 }
+
+StoreFile::~StoreFile() { Checkpointer::remove_hook(db_.get()); }
 
 std::unique_ptr<StoreFile> StoreFile::make(const std::string& path, DbHandle db, SqlResult& result) {
   sqlite3* raw = db.get();
@@ -138,7 +146,10 @@ std::unique_ptr<StoreFile> StoreFile::make(const std::string& path, DbHandle db,
   if (s.upsert) s.erase = prepare(raw, "DELETE FROM settings WHERE key = ?1", result);
   if (s.erase) s.erase_all = prepare(raw, "DELETE FROM settings", result);
   if (!s.erase_all) return nullptr;
-  return std::unique_ptr<StoreFile>(new StoreFile(path, std::move(db), std::move(s)));
+  DbHandle checkpoint_db = open_db(path, SQLITE_OPEN_READWRITE, result);
+  if (checkpoint_db) result = exec(checkpoint_db.get(), "PRAGMA synchronous = NORMAL");
+  if (!result.ok()) return nullptr;
+  return std::unique_ptr<StoreFile>(new StoreFile(path, std::move(db), std::move(s), std::move(checkpoint_db)));
 }
 
 std::unique_ptr<StoreFile> StoreFile::open(const std::string& path, Log& log, std::vector<StoredRow>& rows) {

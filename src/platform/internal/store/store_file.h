@@ -9,6 +9,7 @@
 
 #include <sys/types.h>
 
+#include "platform/internal/store/checkpointer.h"
 #include "platform/internal/store/sqlite_db.h"
 #include "platform/internal/store/stored_value.h"
 #include "platform/settings_store.h"
@@ -30,6 +31,7 @@ class StoreFile {
   // file and its folders when missing; sets a damaged or foreign file aside with an error line and
   // creates a fresh one. Returns null, after an error line, when no usable file can be had.
   static std::unique_ptr<StoreFile> open(const std::string& path, Log& log, std::vector<StoredRow>& rows);
+  ~StoreFile();
 
   // False once the file at the path is no longer the one opened (removed or replaced).
   bool still_at_path() const;
@@ -48,13 +50,14 @@ class StoreFile {
     Statement begin, commit, rollback, upsert, erase, erase_all;
   };
 
-  StoreFile(std::string path, DbHandle db, Statements statements);
-  // Prepares the write statements of a checked connection.
+  StoreFile(std::string path, DbHandle db, Statements statements, DbHandle checkpoint_db);
+  // Prepares the write statements of a checked connection and opens the checkpointer's.
   static std::unique_ptr<StoreFile> make(const std::string& path, DbHandle db, SqlResult& result);
 
   std::string path_;
   DbHandle db_;
-  Statements statements_;  // after db_: finalized before the connection closes
+  Statements statements_;     // after db_: finalized before the connection closes
+  Checkpointer checkpointer_;  // after db_: stopped before the connection closes
   dev_t device_ = 0;
   ino_t inode_ = 0;
 };
