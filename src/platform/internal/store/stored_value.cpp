@@ -52,17 +52,17 @@ std::optional<StoreValue> read_value(std::string_view type, sqlite3_value* value
     if (storage != SQLITE_INTEGER) return std::nullopt;
     const sqlite3_int64 i = sqlite3_value_int64(value);
     if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    return StoreValue(static_cast<int32_t>(i));
+    return std::make_optional<StoreValue>(std::in_place_type<int32_t>, static_cast<int32_t>(i));
   }
   if (type == "float") {
     if (storage != SQLITE_TEXT) return std::nullopt;
     const std::optional<float> f = float_from_text(text_of(value));
     if (!f) return std::nullopt;
-    return StoreValue(*f);
+    return std::make_optional<StoreValue>(std::in_place_type<float>, *f);
   }
   if (type == "string") {
     if (storage != SQLITE_TEXT) return std::nullopt;
-    return StoreValue(std::string(text_of(value)));
+    return std::make_optional<StoreValue>(std::in_place_type<std::string>, text_of(value));
   }
   return std::nullopt;
 }
