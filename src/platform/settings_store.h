@@ -87,7 +87,7 @@ class SettingsStore {
   using Slots = std::map<std::string, Slot, std::less<>>;
 
   const StoreValue* find(std::string_view key) const;
-  // The key's slot, made when missing, for a write of `value`; none when it already holds `value`.
+  // The key's slot, made when missing, for a write of `value`; slots_.end() when it already holds it.
   template <class T>
   Slots::iterator slot_for_write(std::string_view key, const T& value);
   void mark_pending(Slots::iterator it);
