@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +82,8 @@ class Engine {
   }
   // Active objects only. A name with '/' is a path from a root.
   GameObject* find(std::string_view name_or_path) const;
+  // Like find, but inactive objects too (tools and reports).
+  GameObject* find_any(std::string_view name_or_path) const;
   GameObject* find_with_tag(std::string_view tag) const;
   std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
   std::vector<GameObject*> root_objects() const;
@@ -96,6 +99,8 @@ class Engine {
   // Calls a registered method without arguments on every enabled component of a type on active
   // objects (the input script's test aid); returns how many were called.
   int call_on_all(std::string_view type_name, std::string_view method);
+  // Runs an action in the UI phase of the next frame (clicks and the input script's test aids).
+  void post_ui_action(std::function<void()> action);
 
   // Scenes: a load request is carried out at the end of the frame; the last request of a frame wins.
   void load_scene(int build_index);
@@ -103,6 +108,10 @@ class Engine {
   // Loads a scene file at once, outside the build list (tests, --scene-file); false with an error
   // line when the file is bad, and nothing of it is loaded.
   bool load_scene_file(const std::filesystem::path& file, int as_build = -1);
+  // Loads a scene of the build list at once (start-up); false with an error line when it is not
+  // there or its file is bad.
+  bool load_scene_now(int build_index, int as_build = -1);
+  bool load_scene_now(std::string_view name, int as_build = -1);
   bool load_scene_text(std::string_view json, std::string_view file_name = "<text>", int as_build = -1);
   // Makes the scene loaded next (or now, with load_scene_file) count as this build index.
   void set_build_override(int build_index);
@@ -110,7 +119,12 @@ class Engine {
   const std::string& scene_name() const;
   int build_count() const;
   const std::vector<SceneLoad>& scene_loads() const;
+  // The game's local time as "yyyy-MM-dd HH:mm:ss".
+  std::string clock_text() const;
 
+  // False when the settings store file could not be opened or made anew; the store then keeps
+  // values in memory only.
+  bool store_persistent() const;
   Log& log();
   InputState& input();
   SettingsStore& store();

@@ -28,6 +28,7 @@ struct FieldShape {
   bool is_enum = false;
   // References: stores a handle into the Ref<T> field.
   void (*ref_assign)(void* field, Handle h) = nullptr;
+  Handle (*ref_handle)(const void* field) = nullptr;
   // Lists: resize and element access, type-erased.
   void (*list_resize)(void* list, size_t n) = nullptr;
   void* (*list_element)(void* list, size_t i) = nullptr;
@@ -81,6 +82,7 @@ struct FieldTraits<Ref<T>> {
     s.ref_to_object = std::is_same_v<T, GameObject>;
     if constexpr (!std::is_same_v<T, GameObject>) s.ref_type = &TypeSlot<T>::info;
     s.ref_assign = [](void* field, Handle h) { *static_cast<Ref<T>*>(field) = Ref<T>::from_handle(h); };
+    s.ref_handle = [](const void* field) { return static_cast<const Ref<T>*>(field)->handle(); };
     return s;
   }
   static void copy(Ref<T>& to, const Ref<T>& from, const RefRemap& remap) {

@@ -21,6 +21,9 @@ std::optional<std::string> BuildList::load(const std::filesystem::path& file, co
         !e["file"].is_string())
       return file.string() + ": " + program + " build " + std::to_string(i) +
              " needs \"scene\" and \"file\" strings";
+    if (e.contains("build") && e["build"] != i)
+      return file.string() + ": " + program + " entry " + std::to_string(i) + " says build " + e["build"].dump() +
+             "; builds are listed in order from 0";
     BuildEntry b;
     b.build = static_cast<int>(i);
     b.scene = e["scene"];

@@ -54,7 +54,8 @@ void Engine::dont_destroy_on_load(GameObject& object) { world_->dont_destroy_on_
 std::vector<Component*> Engine::find_objects_of_type(const TypeInfo& type) const {
   return world_->find_objects_of_type(type);
 }
-GameObject* Engine::find(std::string_view name_or_path) const { return world_->find(name_or_path); }
+GameObject* Engine::find(std::string_view name_or_path) const { return world_->find(name_or_path, false); }
+GameObject* Engine::find_any(std::string_view name_or_path) const { return world_->find(name_or_path, true); }
 GameObject* Engine::find_with_tag(std::string_view tag) const {
   auto all = world_->find_all_with_tag(tag, true);
   return all.empty() ? nullptr : all.front();
@@ -76,6 +77,12 @@ bool Engine::broadcast_message(GameObject& to, std::string_view method, const st
                                bool require_receiver) {
   return world_->send_message(to, method, args, require_receiver, -1);
 }
+void Engine::post_ui_action(std::function<void()> action) { world_->post_ui_action(std::move(action)); }
+bool Engine::store_persistent() const { return world_->store().persistent(); }
+bool Engine::load_scene_now(int build_index, int as_build) { return world_->load_now(build_index, "", as_build); }
+bool Engine::load_scene_now(std::string_view name, int as_build) {
+  return world_->load_now(-1, std::string(name), as_build);
+}
 int Engine::call_on_all(std::string_view type_name, std::string_view method) {
   return world_->call_on_all(type_name, method);
 }
@@ -94,6 +101,7 @@ const std::string& Engine::scene_name() const { return world_->scene_name(); }
 int Engine::build_count() const { return world_->builds().count(); }
 const std::vector<SceneLoad>& Engine::scene_loads() const { return world_->scene_loads(); }
 
+std::string Engine::clock_text() const { return ""; }
 Log& Engine::log() { return world_->log(); }
 InputState& Engine::input() { return world_->input(); }
 SettingsStore& Engine::store() { return world_->store(); }

@@ -12,6 +12,16 @@ struct TimeState {
 
   double real_time = 0;   // since start, unaffected by the scale
   double game_time = 0;   // sum of game frame times
+  // Compensation terms of the two sums, so that many small frame times add up without drift.
+  double real_carry = 0;
+  double game_carry = 0;
+
+  static void add(double& sum, double& carry, double value) {
+    double y = value - carry;
+    double t = sum + y;
+    carry = (t - sum) - y;
+    sum = t;
+  }
   double fixed_time = 0;  // game time of the last physics step
   double unscaled_delta = 0;
   double game_delta = 0;

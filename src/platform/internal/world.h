@@ -58,7 +58,7 @@ class World {
 
   // Finding.
   std::vector<Component*> find_objects_of_type(const TypeInfo& type) const;
-  GameObject* find(std::string_view name_or_path) const;
+  GameObject* find(std::string_view name_or_path, bool include_inactive) const;
   std::vector<GameObject*> find_all_with_tag(std::string_view tag, bool first_only) const;
   std::vector<GameObject*> root_objects() const;
 
@@ -93,6 +93,7 @@ class World {
 
   // Scenes.
   void request_load(int build_index, std::string name);
+  bool load_now(int build_index, const std::string& name, int as_build);
   bool load_scene_file(const std::filesystem::path& file, int as_build);
   bool load_scene_text(std::string_view json, std::string_view file_name, int as_build);
   void set_build_override(int build) { build_override_ = build; }

@@ -22,10 +22,11 @@ std::vector<GameObject*> World::root_objects() const {
   return out;
 }
 
-GameObject* World::find(std::string_view name_or_path) const {
+GameObject* World::find(std::string_view name_or_path, bool include_inactive) const {
+  auto visible = [include_inactive](const GameObject& o) { return include_inactive || o.active_in_hierarchy_; };
   if (name_or_path.find('/') == std::string_view::npos) {
     for (const auto& o : objects_)
-      if (o->active_in_hierarchy_ && !o->destroyed_ && o->name_ == name_or_path) return o.get();
+      if (visible(*o) && !o->destroyed_ && o->name_ == name_or_path) return o.get();
     return nullptr;
   }
   std::string_view path = name_or_path;
@@ -34,9 +35,9 @@ GameObject* World::find(std::string_view name_or_path) const {
   std::string_view root_name = path.substr(0, slash);
   std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   for (const auto& o : objects_) {
-    if (o->destroyed_ || o->transform_->parent_ || o->name_ != root_name || !o->active_in_hierarchy_) continue;
+    if (o->destroyed_ || o->transform_->parent_ || o->name_ != root_name || !visible(*o)) continue;
     Transform* t = rest.empty() ? o->transform_ : o->transform_->find(rest);
-    if (t && t->game_object().active_in_hierarchy_) return &t->game_object();
+    if (t && visible(t->game_object())) return &t->game_object();
   }
   return nullptr;
 }

@@ -73,10 +73,10 @@ void World::run_frame(double real_dt) {
   if (!(real_dt >= 0)) real_dt = 0;
   ++time_.frame;
   log_.set_frame(time_.frame);
-  time_.real_time += real_dt;
+  TimeState::add(time_.real_time, time_.real_carry, real_dt);
   time_.unscaled_delta = std::min(real_dt, TimeState::kMaxFrameTime);
   time_.game_delta = time_.unscaled_delta * time_.scale;
-  time_.game_time += time_.game_delta;
+  TimeState::add(time_.game_time, time_.game_carry, time_.game_delta);
 
   input_.begin_frame();                                            // 1
   flush_starts();                                                  // 2

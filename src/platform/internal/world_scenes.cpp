@@ -7,14 +7,24 @@
 
 namespace eng {
 
+namespace {
+const BuildEntry* find_entry(const BuildList& builds, int build_index, const std::string& name, Log& log) {
+  const BuildEntry* entry = name.empty() ? builds.by_index(build_index) : builds.by_name(name);
+  if (!entry)
+    log.error("scenes", name.empty() ? fmt::format("no scene with build index {} in the build list", build_index)
+                                     : fmt::format("no scene named \"{}\" in the build list", name));
+  return entry;
+}
+}  // namespace
+
 void World::request_load(int build_index, std::string name) {
-  const BuildEntry* entry = name.empty() ? builds_.by_index(build_index) : builds_.by_name(name);
-  if (!entry) {
-    log_.error("scenes", name.empty() ? fmt::format("no scene with build index {} in the build list", build_index)
-                                      : fmt::format("no scene named \"{}\" in the build list", name));
-    return;
-  }
-  pending_load_ = LoadRequest{entry->build, entry->scene};
+  if (const BuildEntry* entry = find_entry(builds_, build_index, name, log_))
+    pending_load_ = LoadRequest{entry->build, entry->scene};
+}
+
+bool World::load_now(int build_index, const std::string& name, int as_build) {
+  const BuildEntry* entry = find_entry(builds_, build_index, name, log_);
+  return entry && load_scene_file(options_.scenes_dir / entry->file, as_build);
 }
 
 void World::run_pending_load() {

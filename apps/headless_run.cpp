@@ -1,0 +1,72 @@
+#include "headless_run.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "report.h"
+
+namespace sniper {
+
+namespace {
+
+int fail(const std::string& line) {
+  std::fprintf(stderr, "sniper: %s\n", line.c_str());
+  return 2;
+}
+
+std::string store_path(const RunOptions& o, const std::string& data_dir) {
+  if (!o.store.empty()) return o.store;
+  return (std::filesystem::path(data_dir) / "settings.db").string();
+}
+
+bool start_scene(eng::Engine& engine, const RunOptions& o) {
+  int as_build = o.as_build.value_or(-1);
+  if (!o.scene_file.empty()) return engine.load_scene_file(o.scene_file, as_build);
+  if (!o.scene.empty()) return engine.load_scene_now(o.scene, as_build);
+  return engine.load_scene_now(o.build.value_or(0));
+}
+
+bool write_report(const std::string& path, const nlohmann::json& report) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << report.dump(2) << "\n";
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int run_game(const RunOptions& o) {
+  std::string data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+  eng::EngineOptions eo;
+  eo.program = o.program;
+  eo.seed = o.seed;
+  eo.store_path = store_path(o, data_dir);
+  eo.screen_width = o.width;
+  eo.screen_height = o.height;
+  eng::Engine engine(eo);
+  engine.log().set_verbose(o.verbose);
+  if (eo.store_path != ":memory:" && !engine.store_persistent())
+    return fail("the settings store " + eo.store_path + " can be neither opened nor made anew");
+
+  if (!o.headless)
+    engine.log().info("runner", "this build has no window yet; running headless");
+  if (!start_scene(engine, o)) return fail("the start scene could not be loaded (see the line above)");
+
+  // Without --frames a run lasts until the game quits.
+  int64_t frames = 0;
+  const int64_t limit = o.frames.value_or(-1);
+  while (limit < 0 || frames < limit) {
+    engine.run_frame(o.dt);
+    ++frames;
+    if (engine.quit_requested()) break;
+  }
+  engine.shutdown();
+  if (!o.report.empty() && !write_report(o.report, make_report(engine, frames, o.watch)))
+    return fail("cannot write the report " + o.report);
+  return 0;
+}
+
+}  // namespace sniper

@@ -1,0 +1,111 @@
+#include "report.h"
+
+#include "platform/log.h"
+#include "platform/settings_store.h"
+
+namespace sniper {
+
+using nlohmann::json;
+
+namespace {
+
+json vector_json(const float* v, int n) {
+  json out = json::array();
+  for (int i = 0; i < n; ++i) out.push_back(v[i]);
+  return out;
+}
+
+json reference_json(eng::Handle h) {
+  eng::Object* o = eng::resolve_handle(h);
+  if (!o) return nullptr;
+  if (auto* g = dynamic_cast<eng::GameObject*>(o)) return g->path();
+  auto* c = static_cast<eng::Component*>(o);
+  return c->game_object().path() + ":" + c->type().name;
+}
+
+json value_json(const void* address, eng::FieldKind kind, const eng::FieldShape& shape) {
+  using eng::FieldKind;
+  switch (kind) {
+    case FieldKind::Bool: return *static_cast<const bool*>(address);
+    case FieldKind::Int: return *static_cast<const int*>(address);
+    case FieldKind::Float: return *static_cast<const float*>(address);
+    case FieldKind::Double: return *static_cast<const double*>(address);
+    case FieldKind::String: return *static_cast<const std::string*>(address);
+    case FieldKind::Vec2: return vector_json(&static_cast<const eng::Vec2*>(address)->x, 2);
+    case FieldKind::Vec3: return vector_json(&static_cast<const eng::Vec3*>(address)->x, 3);
+    case FieldKind::Vec4: return vector_json(&static_cast<const eng::Vec4*>(address)->x, 4);
+    case FieldKind::Quat: {
+      eng::Vec3 e = eng::euler_angles(*static_cast<const eng::Quat*>(address));
+      return vector_json(&e.x, 3);
+    }
+    case FieldKind::Color: return vector_json(&static_cast<const eng::Color*>(address)->r, 4);
+    case FieldKind::Ref: return reference_json(shape.ref_handle(address));
+    case FieldKind::List: {
+      json out = json::array();
+      void* list = const_cast<void*>(address);
+      for (size_t i = 0; i < shape.list_size(list); ++i)
+        out.push_back(value_json(shape.list_element(list, i), shape.element, shape));
+      return out;
+    }
+  }
+  return nullptr;
+}
+
+const char* level_name(eng::LogLevel level) { return eng::to_string(level); }
+
+}  // namespace
+
+json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::string>& watch) {
+  json r;
+  r["frames"] = frames;
+  r["build"] = engine.scene_build_index();
+  r["scene"] = engine.scene_name();
+  r["time"] = eng::Time::time();
+  r["real_time"] = eng::Time::real_time_since_startup();
+  r["clock"] = engine.clock_text();
+  r["time_scale"] = eng::Time::time_scale();
+  r["fixed_delta"] = eng::Time::fixed_delta_time();
+
+  json store = json::object();
+  for (const auto& e : engine.store().entries()) {
+    json value = std::visit([](const auto& v) { return json(v); }, e.value);
+    store[e.key] = {{"type", std::string(e.type)}, {"value", value}};
+  }
+  r["store"] = store;
+  r["texts"] = json::object();
+
+  json log = json::array();
+  for (const auto& line : engine.log().lines()) {
+    json l = {{"frame", line.frame}, {"level", level_name(line.level)}, {"source", line.source}, {"text", line.text}};
+    if (line.repeats > 1) l["repeats"] = line.repeats;
+    log.push_back(std::move(l));
+  }
+  r["log"] = log;
+  r["log_dropped"] = engine.log().dropped();
+
+  json loads = json::array();
+  for (const auto& l : engine.scene_loads()) loads.push_back({{"frame", l.frame}, {"build", l.build}, {"scene", l.scene}});
+  r["scene_loads"] = loads;
+  r["host_calls"] = json::array();
+
+  json state = json::object();
+  for (const eng::StaticFieldInfo* s : eng::TypeRegistry::global().statics())
+    state[s->name] = value_json(s->address, s->shape.kind, s->shape);
+  r["state"] = state;
+
+  json watched = json::object();
+  for (const auto& path : watch) {
+    eng::GameObject* o = engine.find_any(path);
+    if (!o) {
+      watched[path] = nullptr;
+      continue;
+    }
+    eng::Vec3 p = o->transform().position();
+    eng::Vec3 e = o->transform().euler_angles_world();
+    watched[path] = {{"active", o->active_in_hierarchy()}, {"position", vector_json(&p.x, 3)}, {"euler", vector_json(&e.x, 3)}};
+  }
+  r["watch"] = watched;
+  return r;
+}
+
+}  // namespace sniper
