@@ -48,6 +48,9 @@ class Behaviour : public Component {
   friend class World;
   friend class SceneBuilder;
   bool enabled_ = true;
+  // Started, enabled, on an active object and not destroyed: the per-frame hooks run. Kept up to
+  // date by the engine so that dispatch reads one flag.
+  bool runnable_ = false;
   bool awoken_ = false;
   bool started_ = false;
   bool start_pending_ = false;

@@ -144,6 +144,7 @@ class World {
                       std::vector<GameObject*>& deactivated);
   void update_activity(GameObject& object);
   void activate_behaviours(GameObject& object);
+  void refresh_runnable(GameObject& object);
   void disable_behaviours(GameObject& object);
   void queue_start(Behaviour& b);
   void flush_starts();

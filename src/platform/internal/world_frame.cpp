@@ -30,16 +30,19 @@ void World::report_fault(Component& c, std::string_view hook, std::string_view w
 
 void World::run_hook_list(HookList list, const char* hook, void (Behaviour::*fn)()) {
   auto& behaviours = hook_lists_[list];
-  const size_t n = behaviours.size();
-  const bool reverse = options_.reverse_hook_order;
-  for (size_t k = 0; k < n; ++k) {
-    Behaviour* b = behaviours[reverse ? n - 1 - k : k];
-    if (b->destroyed_ || !b->started_ || !b->enabled_ || !b->object_->active_in_hierarchy_) continue;
+  const size_t n = behaviours.size();  // behaviours made during the loop start first
+  auto call = [&](Behaviour* b) {
+    if (!b->runnable_) return;
     try {
       (b->*fn)();
     } catch (const std::exception& e) {
       report_fault(*b, hook, e.what());
     }
+  };
+  if (options_.reverse_hook_order) {
+    for (size_t k = n; k-- > 0;) call(behaviours[k]);
+  } else {
+    for (size_t k = 0; k < n; ++k) call(behaviours[k]);
   }
 }
 

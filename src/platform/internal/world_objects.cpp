@@ -30,6 +30,13 @@ void World::release_handle(Object& o) {
   if (++s.generation == 0) s.generation = 1;
   free_slots_.push_back(o.handle_.index);
   o.destroyed_ = true;
+  if (auto* c = dynamic_cast<Component*>(&o); c && c->type_->behaviour) static_cast<Behaviour*>(c)->runnable_ = false;
+}
+
+void World::refresh_runnable(GameObject& object) {
+  for (auto& c : object.components_)
+    if (Behaviour* b = as_behaviour(*c))
+      b->runnable_ = b->started_ && b->enabled_ && !b->destroyed_ && object.active_in_hierarchy_;
 }
 
 GameObject& World::create_object(std::string name, Transform* parent, bool as_template) {
@@ -91,6 +98,7 @@ void World::flush_starts() {
     // A behaviour disabled before its start is queued again when it is enabled.
     if (b->destroyed_ || b->started_ || !b->is_active_and_enabled()) continue;
     b->started_ = true;
+    b->runnable_ = true;
     if (has_hook(*b, kHookStart)) guarded(*b, "start", [b] { b->start(); });
   }
   start_queue_.clear();
@@ -127,6 +135,7 @@ void World::refresh_active(GameObject& object, bool parent_active, std::vector<G
   bool now = !object.is_template_ && !object.destroying_ && parent_active && object.active_self_;
   if (now != object.active_in_hierarchy_) {
     object.active_in_hierarchy_ = now;
+    refresh_runnable(object);
     (now ? activated : deactivated).push_back(&object);
   }
   for (Transform* child : object.transform_->children_)
@@ -156,6 +165,7 @@ void World::set_active(GameObject& object, bool active) {
 void World::set_enabled(Behaviour& b, bool enabled) {
   if (b.enabled_ == enabled) return;
   b.enabled_ = enabled;
+  refresh_runnable(*b.object_);
   GameObject& object = *b.object_;
   if (!object.active_in_hierarchy_ || !b.awoken_ || b.destroyed_) return;
   if (enabled) {
@@ -278,6 +288,7 @@ void World::destroy_now(GameObject& object) {
     stop_routines(nullptr, o);
     if (o->active_in_hierarchy_) {
       o->active_in_hierarchy_ = false;
+      refresh_runnable(*o);
       disable_behaviours(*o);
     }
   }
