@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/input_script.h"
 #include "platform/log.h"
 #include "report.h"
 
@@ -30,6 +31,30 @@ bool start_scene(eng::Engine& engine, const RunOptions& o) {
   return engine.load_scene_now(o.build.value_or(0));
 }
 
+// The input script's UI-phase events. Clicks and aims need the UI and the camera rig, which this
+// build does not have yet: they are warning lines.
+void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
+  engine.post_ui_action([&engine, &e] {
+    switch (e.kind) {
+      case eng::ScriptEvent::Kind::Call: {
+        size_t dot = e.name.find('.');
+        if (engine.call_on_all(e.name.substr(0, dot), e.name.substr(dot + 1)) == 0)
+          engine.log().warning("runner", "call " + e.name + ": no enabled component of that type on an active object");
+        break;
+      }
+      case eng::ScriptEvent::Kind::Click:
+        engine.log().warning("runner", engine.find(e.name) ? "click " + e.name + ": the object has no button"
+                                                           : "click " + e.name + ": no active object at that path");
+        break;
+      case eng::ScriptEvent::Kind::Aim:
+        engine.log().warning("runner", "aim " + e.name + ": there is no camera rig to turn");
+        break;
+      default:
+        break;
+    }
+  });
+}
+
 bool write_report(const std::string& path, const nlohmann::json& report) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << report.dump(2) << "\n";
@@ -40,7 +65,17 @@ bool write_report(const std::string& path, const nlohmann::json& report) {
 
 int run_game(const RunOptions& o) {
   std::string data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+  std::optional<eng::InputScript> script;
+  if (!o.input.empty()) {
+    auto loaded = eng::InputScript::load(o.input);
+    if (auto* error = std::get_if<std::string>(&loaded)) return fail(*error);
+    script = std::move(std::get<eng::InputScript>(loaded));
+  }
   eng::EngineOptions eo;
+  if (!o.clock.empty()) {
+    eo.clock_start = eng::parse_date(o.clock);
+    if (!eo.clock_start) return fail("--clock: expected \"yyyy-MM-dd HH:mm:ss\", got \"" + o.clock + "\"");
+  }
   eo.program = o.program;
   eo.seed = o.seed;
   eo.store_path = store_path(o, data_dir);
@@ -59,6 +94,8 @@ int run_game(const RunOptions& o) {
   int64_t frames = 0;
   const int64_t limit = o.frames.value_or(-1);
   while (limit < 0 || frames < limit) {
+    if (script)
+      for (const eng::ScriptEvent* e : script->feed(frames + 1, engine.input())) post_ui_event(engine, *e);
     engine.run_frame(o.dt);
     ++frames;
     if (engine.quit_requested()) break;

@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/game_object.h"
 #include "platform/random.h"
+#include "platform/text_format.h"
 #include "platform/reflect.h"
 
 namespace eng {
@@ -30,6 +32,8 @@ struct EngineOptions {
   bool echo_log = true;
   // Runs the behaviours of each hook in the reverse of scene order (tests of order independence).
   bool reverse_hook_order = false;
+  // The game's local clock at start; the machine's local time when not given.
+  std::optional<DateTime> clock_start;
   int screen_width = 1280;
   int screen_height = 720;
 };
@@ -119,8 +123,9 @@ class Engine {
   const std::string& scene_name() const;
   int build_count() const;
   const std::vector<SceneLoad>& scene_loads() const;
-  // The game's local time as "yyyy-MM-dd HH:mm:ss".
-  std::string clock_text() const;
+  // The game's local time: the clock's start plus the real time run so far, to the second.
+  DateTime local_now() const;
+  std::string clock_text() const { return format_date(local_now()); }
 
   // False when the settings store file could not be opened or made anew; the store then keeps
   // values in memory only.
@@ -136,6 +141,7 @@ class Engine {
   EngineOptions options_;
   std::unique_ptr<World> world_;
   Engine* previous_ = nullptr;
+  DateTime clock_start_;
 };
 
 // Game time, real time, the time scale and the physics step of the current engine.
