@@ -101,7 +101,8 @@ class Engine {
   bool broadcast_message(GameObject& to, std::string_view method,
                          const std::vector<std::any>& args = {}, bool require_receiver = false);
   // Calls a registered method without arguments on every enabled component of a type on active
-  // objects (the input script's test aid); returns how many were called.
+  // objects (the input script's test aid); returns how many were called, or -1 (with a warning
+  // line) when the type or its method is not registered.
   int call_on_all(std::string_view type_name, std::string_view method);
   // Runs an action in the UI phase of the next frame (clicks and the input script's test aids).
   void post_ui_action(std::function<void()> action);

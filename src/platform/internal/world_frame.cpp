@@ -292,12 +292,12 @@ int World::call_on_all(std::string_view type_name, std::string_view method) {
   const TypeInfo* type = TypeRegistry::global().find(type_name);
   if (!type) {
     log_.warning("engine", fmt::format("no component type \"{}\" to call {} on", type_name, method));
-    return 0;
+    return -1;
   }
   const MethodInfo* m = type->method(method, {});
   if (!m) {
     log_.warning("engine", fmt::format("{} has no method \"{}\" without arguments", type_name, method));
-    return 0;
+    return -1;
   }
   static const std::vector<std::any> no_args;
   int called = 0;

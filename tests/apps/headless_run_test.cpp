@@ -1,0 +1,97 @@
+// The sniper executable's headless runs: options, report, determinism, damaged input.
+#include <random>
+
+#include "sniper_run.h"
+
+namespace sniper::test {
+namespace {
+
+TEST_F(SniperRun, ReportHoldsEveryKeyAfterAFixedRun) {
+  RunResult r = run("--headless --frames 120 --dt 0.05 --store :memory:");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  for (const char* key : {"frames", "build", "scene", "time", "real_time", "clock", "time_scale", "fixed_delta", "store",
+                          "texts", "log", "scene_loads", "host_calls", "state", "watch"})
+    EXPECT_TRUE(r.report.contains(key)) << key;
+  EXPECT_EQ(r.report["frames"], 120);
+  EXPECT_DOUBLE_EQ(r.report["real_time"].get<double>(), 6.0);
+  EXPECT_DOUBLE_EQ(r.report["time"].get<double>(), 6.0);
+  EXPECT_EQ(r.report["build"], 0);
+  EXPECT_EQ(r.report["scene"], "Menu");
+  EXPECT_EQ(r.report["scene_loads"].size(), 1u);
+}
+
+TEST_F(SniperRun, SameSeedAndClockGiveTheSameReport) {
+  const std::string args = "--headless --frames 60 --dt 0.05 --seed 7 --clock \"2026-05-01 10:00:00\" --store :memory:";
+  RunResult a = run(args, "a.json");
+  RunResult b = run(args, "b.json");
+  ASSERT_EQ(a.exit_code, 0) << a.err;
+  EXPECT_EQ(a.report, b.report);
+  EXPECT_EQ(a.report["clock"], "2026-05-01 10:00:03");
+}
+
+TEST_F(SniperRun, BadOptionsExitWithTwoAndOneLine) {
+  const char* cases[] = {"--frames abc", "--dt -1", "--build 1 --scene Menu", "--clock yesterday --headless",
+                         "--scene NoSuchScene --headless", "--no-such-option"};
+  for (const char* args : cases) {
+    RunResult r = run(args, "");
+    EXPECT_EQ(r.exit_code, 2) << args;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), r.err.find("[error]") == std::string::npos ? 1 : 2)
+        << args << ": " << r.err;
+  }
+}
+
+TEST_F(SniperRun, ABadInputScriptOrSceneFileExitsWithTwo) {
+  write("script.json", R"({"events": [{"frame": 1, "key": "NoKey", "down": true}]})");
+  RunResult r = run("--headless --frames 1 --input " + path("script.json").string(), "");
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.err.find("event 0: unknown key \"NoKey\""), std::string::npos) << r.err;
+  write("scene.json", R"({"scene": "s", "objects": [{"id": "o", "components": [{"type": "Nope"}]}]})");
+  r = run("--headless --frames 1 --scene-file " + path("scene.json").string(), "");
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.err.find("unknown component type \"Nope\""), std::string::npos) << r.err;
+}
+
+TEST_F(SniperRun, ADamagedStoreIsSetAsideAndAFreshOneMade) {
+  std::mt19937 gen(1);
+  std::string bytes(4096, '\0');
+  for (char& c : bytes) c = static_cast<char>(gen());
+  write("settings.db", bytes);
+  RunResult r = run("--headless --frames 3");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  bool logged = false;
+  for (const auto& line : r.report["log"])
+    logged = logged || (line["level"] == "error" && line["text"].get<std::string>().find("settings.db") != std::string::npos);
+  EXPECT_TRUE(logged) << r.report["log"].dump();
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(path("")))
+    aside += entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(aside, 1);
+  // The fresh store is valid: a second run opens it without an error.
+  RunResult again = run("--headless --frames 1", "again.json");
+  for (const auto& line : again.report["log"]) EXPECT_NE(line["level"], "error") << line.dump();
+}
+
+TEST_F(SniperRun, InputScriptTestAidsWarnWhenThereIsNothingToActOn) {
+  write("script.json", R"({"events": [{"frame": 2, "click": "Canvas/Pause"}, {"frame": 2, "aim": "Target"},
+                                      {"frame": 3, "call": "Camera.Render"}]})");
+  RunResult r = run("--headless --frames 4 --store :memory: --input " + path("script.json").string());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  std::vector<std::string> warnings;
+  for (const auto& line : r.report["log"])
+    if (line["level"] == "warning") warnings.push_back(line["text"]);
+  ASSERT_EQ(warnings.size(), 3u) << r.report["log"].dump();
+  EXPECT_NE(warnings[0].find("click Canvas/Pause"), std::string::npos);
+  EXPECT_NE(warnings[1].find("aim Target"), std::string::npos);
+  EXPECT_NE(warnings[2].find("Camera has no method \"Render\""), std::string::npos) << warnings[2];
+}
+
+TEST_F(SniperRun, WatchReportsWorldPoseOrNull) {
+  RunResult r = run("--headless --frames 1 --store :memory: --watch \"Main Camera\" --watch Nobody");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.report["watch"]["Nobody"], nullptr);
+  EXPECT_EQ(r.report["watch"]["Main Camera"]["active"], true);
+  EXPECT_EQ(r.report["watch"]["Main Camera"]["position"], nlohmann::json::array({0, 1, -10}));
+}
+
+}  // namespace
+}  // namespace sniper::test
