@@ -1,5 +1,9 @@
 // Objects, handles, destruction, faults, messages, templates and static state.
+#include <filesystem>
+#include <unistd.h>
+
 #include "engine_fixture.h"
+#include "platform/settings_store.h"
 
 namespace eng::test {
 namespace {
@@ -176,6 +180,24 @@ TEST_F(EngineTest, StaticFieldsStartAfreshPerEngine) {
   Engine second(options());
   EXPECT_EQ(Counter::created, 0);
   EXPECT_EQ(Counter::last, "none");
+}
+
+TEST_F(EngineTest, StoredValuesOutliveTheEngineInstance) {
+  auto file = std::filesystem::temp_directory_path() / ("engine-store-" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(file);
+  EngineOptions o = options();
+  o.store_path = file.string();
+  {
+    Engine first(o);
+    first.store().set_int("cash", 250);
+    first.store().set_string("PlayDate", "2026-01-01 10:00:00");
+    first.run_frame(0.01);  // written back at the frame's end
+  }
+  Engine second(o);
+  EXPECT_EQ(second.store().get_int("cash", 0), 250);
+  EXPECT_EQ(second.store().get_string("PlayDate", ""), "2026-01-01 10:00:00");
+  EXPECT_EQ(second.store().get_float("cash", -1.f), -1.f);  // another type reads as the default
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }
 
 TEST(RandomTest, SeededIntegerRangeExcludesUpperAndEmptyGivesLower) {

@@ -73,8 +73,8 @@ Quat slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, cla
 
 Quat rotate_towards(Quat from, Quat to, float max_degrees) {
   float angle = angle_between(from, to);
-  if (angle == 0.0f) return to;
-  return glm::normalize(glm::slerp(from, to, std::min(1.0f, max_degrees / angle)));
+  if (angle <= max_degrees) return to;
+  return glm::normalize(glm::slerp(from, to, max_degrees / angle));
 }
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
