@@ -11,10 +11,6 @@ namespace eng {
 
 class Behaviour : public Component {
  public:
-  bool enabled() const override { return enabled_; }
-  // Enabling an enabled behaviour changes nothing; otherwise the enable or disable hook runs when
-  // the object is active.
-  void set_enabled(bool enabled) override;
   // Enabled and on an object active in the hierarchy.
   bool is_active_and_enabled() const;
 
@@ -47,7 +43,6 @@ class Behaviour : public Component {
  private:
   friend class World;
   friend class SceneBuilder;
-  bool enabled_ = true;
   // Started, enabled, on an active object and not destroyed: the per-frame hooks run. Kept up to
   // date by the engine so that dispatch reads one flag.
   bool runnable_ = false;

@@ -8,17 +8,11 @@ namespace eng {
 
 class Camera : public Component {
  public:
-  bool enabled() const override { return enabled_; }
-  void set_enabled(bool enabled) override { enabled_ = enabled; }
-
   float field_of_view = 60;  // vertical, degrees
   float near_clip = 0.3f;
   float far_clip = 1000;
   float depth = 0;
   Color background{0.19f, 0.30f, 0.47f, 1};
-
- private:
-  bool enabled_ = true;
 };
 
 }  // namespace eng

@@ -20,14 +20,27 @@ class Component : public Object {
   const std::string& tag() const;
   bool compare_tag(std::string_view tag) const;
 
-  // Plain components have no enabled flag; behaviours and enableable services override these.
-  virtual bool enabled() const { return true; }
-  virtual void set_enabled(bool) {}
+  bool enabled() const { return enabled_; }
+  // Enabling an enabled component changes nothing. For a behaviour the enable or disable hook runs
+  // when its object is active.
+  void set_enabled(bool enabled);
+  // Enabled, on an object active in the hierarchy and not destroyed: the component takes part in
+  // the world (colliders collide, cameras draw, sources play).
+  bool in_world() const { return in_world_; }
+
+ protected:
+  // Called by the engine when the component enters or leaves the world; the engine's service
+  // components register with their service here.
+  virtual void on_world_enter() {}
+  virtual void on_world_exit() {}
 
  private:
   friend class World;
+  friend class SceneBuilder;
   GameObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
+  bool enabled_ = true;
+  bool in_world_ = false;
 };
 
 }  // namespace eng

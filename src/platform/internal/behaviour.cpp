@@ -4,9 +4,7 @@
 
 namespace eng {
 
-void Behaviour::set_enabled(bool enabled) { current_world().set_enabled(*this, enabled); }
-
-bool Behaviour::is_active_and_enabled() const { return enabled_ && game_object().active_in_hierarchy(); }
+bool Behaviour::is_active_and_enabled() const { return enabled() && game_object().active_in_hierarchy(); }
 
 void Behaviour::invoke(std::string_view method, double delay) { current_world().invoke(*this, method, delay, -1); }
 

@@ -60,6 +60,7 @@ std::string GameObject::path() const {
   return out;
 }
 
+void Component::set_enabled(bool enabled) { current_world().set_enabled(*this, enabled); }
 Transform& Component::transform() const { return object_->transform(); }
 const std::string& Component::name() const { return object_->name(); }
 const std::string& Component::tag() const { return object_->tag(); }

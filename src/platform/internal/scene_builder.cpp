@@ -238,9 +238,8 @@ void SceneBuilder::read_components(GameObject& object, const json& list, const s
     world_.attach_component(object, type->create(), *type, false);
     Component& c = *object.components_.back();
     if (entry.contains("enabled")) {
-      if (!entry["enabled"].is_boolean() || !type->behaviour)
-        fail(where + ", " + type_name + ".enabled", "expected true or false on a behaviour");
-      static_cast<Behaviour&>(c).enabled_ = entry["enabled"];
+      if (!entry["enabled"].is_boolean()) fail(where + ", " + type_name + ".enabled", "expected true or false");
+      c.enabled_ = entry["enabled"];
     }
     if (!entry.contains("fields")) continue;
     if (!entry["fields"].is_object()) fail(where + ", component " + type_name, "\"fields\" must be an object");

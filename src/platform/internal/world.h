@@ -20,6 +20,7 @@
 #include "platform/settings_store.h"
 #include "internal/build_list.h"
 #include "internal/time_state.h"
+#include "internal/world_service.h"
 
 namespace eng {
 
@@ -50,7 +51,7 @@ class World {
   GameObject& copy_hierarchy(const GameObject& original, Transform* parent);
   void destroy(Object& target, double delay);
   void set_active(GameObject& object, bool active);
-  void set_enabled(Behaviour& behaviour, bool enabled);
+  void set_enabled(Component& component, bool enabled);
   void set_parent(Transform& child, Transform* parent, bool keep_world);
   void dont_destroy_on_load(GameObject& object);
   // Wakes the new active objects of a hierarchy just made (a load or an instantiation).
@@ -102,6 +103,12 @@ class World {
   const BuildList& builds() const { return builds_; }
   const std::vector<SceneLoad>& scene_loads() const { return scene_loads_; }
 
+  // The world's instance of a registered service.
+  template <class T>
+  T& service() {
+    return static_cast<T&>(*services_[ServiceSlot<T>::index]);
+  }
+
   Engine& engine() { return engine_; }
   Log& log() { return log_; }
   InputState& input() { return input_; }
@@ -144,7 +151,8 @@ class World {
                       std::vector<GameObject*>& deactivated);
   void update_activity(GameObject& object);
   void activate_behaviours(GameObject& object);
-  void refresh_runnable(GameObject& object);
+  void refresh_states(GameObject& object);
+  void refresh_component(Component& component);
   void disable_behaviours(GameObject& object);
   void queue_start(Behaviour& b);
   void flush_starts();
@@ -166,6 +174,8 @@ class World {
 
   Engine& engine_;
   EngineOptions options_;
+  // Services outlive every object (they are declared first and destroyed last).
+  std::vector<std::unique_ptr<WorldService>> services_;
   Log log_;
   InputState input_;
   SettingsStore store_;

@@ -13,6 +13,7 @@ World::World(Engine& engine, const EngineOptions& options)
   if (auto error = builds_.load(options.scenes_dir / "builds.json", options.program))
     log_.error("scenes", *error);
   if (!store_.open(options.store_path, log_)) store_.open(":memory:", log_);
+  for (ServiceFactory make : service_factories()) services_.push_back(make(*this));
 }
 
 World::~World() {
@@ -69,8 +70,10 @@ void World::physics_steps() {
   if (step_due()) time_.fixed_time = time_.game_time;
 }
 
-// The simulation of one step; the physics world joins here.
-void World::simulate_step(double) {}
+void World::simulate_step(double step) {
+  for (auto& s : services_) s->simulate_step(step);
+  for (auto& s : services_) s->deliver_contacts();
+}
 
 void World::run_frame(double real_dt) {
   if (!(real_dt >= 0)) real_dt = 0;
@@ -84,14 +87,17 @@ void World::run_frame(double real_dt) {
   input_.begin_frame();                                            // 1
   flush_starts();                                                  // 2
   physics_steps();                                                 // 3
-  for (size_t i = 0; i < ui_actions_.size(); ++i) ui_actions_[i]();  // 4
+  for (auto& s : services_) s->dispatch_ui();                      // 4
+  for (size_t i = 0; i < ui_actions_.size(); ++i) ui_actions_[i]();
   ui_actions_.clear();
   flush_starts();                                                  // 5
   run_hook_list(kListUpdate, "update", &Behaviour::update);
   run_timed_calls();                                               // 6
   resume_routines(WaitKind::NextFrame);
-  flush_starts();                                                  // 7 (animation, agents), 8
+  for (auto& s : services_) s->advance(time_.game_delta);         // 7
+  flush_starts();                                                  // 8
   run_hook_list(kListLateUpdate, "late_update", &Behaviour::late_update);
+  for (auto& s : services_) s->draw();
   run_hook_list(kListOnGui, "on_gui", &Behaviour::on_gui);
   in_end_of_frame_ = true;                                         // 9
   resume_routines(WaitKind::EndOfFrame);
@@ -99,6 +105,7 @@ void World::run_frame(double real_dt) {
   run_deferred_destroys();
   run_pending_load();
   compact();
+  for (auto& s : services_) s->end_frame(time_.unscaled_delta);
   if (store_.dirty()) store_.flush();
 }
 

@@ -30,13 +30,23 @@ void World::release_handle(Object& o) {
   if (++s.generation == 0) s.generation = 1;
   free_slots_.push_back(o.handle_.index);
   o.destroyed_ = true;
-  if (auto* c = dynamic_cast<Component*>(&o); c && c->type_->behaviour) static_cast<Behaviour*>(c)->runnable_ = false;
+  if (auto* c = dynamic_cast<Component*>(&o)) refresh_component(*c);
 }
 
-void World::refresh_runnable(GameObject& object) {
-  for (auto& c : object.components_)
-    if (Behaviour* b = as_behaviour(*c))
-      b->runnable_ = b->started_ && b->enabled_ && !b->destroyed_ && object.active_in_hierarchy_;
+void World::refresh_component(Component& c) {
+  const GameObject& object = *c.object_;
+  bool in_world = c.enabled_ && !c.destroyed_ && object.active_in_hierarchy_;
+  if (Behaviour* b = as_behaviour(c)) b->runnable_ = in_world && b->started_;
+  if (in_world == c.in_world_) return;
+  c.in_world_ = in_world;
+  if (in_world)
+    guarded(c, "entering the world", [&c] { c.on_world_enter(); });
+  else
+    guarded(c, "leaving the world", [&c] { c.on_world_exit(); });
+}
+
+void World::refresh_states(GameObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) refresh_component(*object.components_[i]);
 }
 
 GameObject& World::create_object(std::string name, Transform* parent, bool as_template) {
@@ -62,6 +72,7 @@ void World::attach_component(GameObject& object, std::unique_ptr<Component> c, c
   register_handle(comp);
   object.components_.push_back(std::move(c));
   if (object.is_template_) return;
+  if (run_hooks) refresh_component(comp);
   if (Behaviour* b = as_behaviour(comp)) {
     if (has_hook(comp, kHookFixedUpdate)) hook_lists_[kListFixedUpdate].push_back(b);
     if (has_hook(comp, kHookUpdate)) hook_lists_[kListUpdate].push_back(b);
@@ -135,7 +146,7 @@ void World::refresh_active(GameObject& object, bool parent_active, std::vector<G
   bool now = !object.is_template_ && !object.destroying_ && parent_active && object.active_self_;
   if (now != object.active_in_hierarchy_) {
     object.active_in_hierarchy_ = now;
-    refresh_runnable(object);
+    refresh_states(object);
     (now ? activated : deactivated).push_back(&object);
   }
   for (Transform* child : object.transform_->children_)
@@ -162,10 +173,13 @@ void World::set_active(GameObject& object, bool active) {
   update_activity(object);
 }
 
-void World::set_enabled(Behaviour& b, bool enabled) {
-  if (b.enabled_ == enabled) return;
-  b.enabled_ = enabled;
-  refresh_runnable(*b.object_);
+void World::set_enabled(Component& c, bool enabled) {
+  if (c.enabled_ == enabled || &c == c.object_->transform_) return;
+  c.enabled_ = enabled;
+  refresh_component(c);
+  Behaviour* behaviour = as_behaviour(c);
+  if (!behaviour) return;
+  Behaviour& b = *behaviour;
   GameObject& object = *b.object_;
   if (!object.active_in_hierarchy_ || !b.awoken_ || b.destroyed_) return;
   if (enabled) {
@@ -232,8 +246,7 @@ GameObject& World::copy_hierarchy(const GameObject& original, Transform* parent)
       const Component& sc = *src.components_[i];
       attach_component(dst, sc.type_->create(), *sc.type_, false);
       Component& dc = *dst.components_.back();
-      if (sc.type_->behaviour)
-        static_cast<Behaviour&>(dc).enabled_ = static_cast<const Behaviour&>(sc).enabled_;
+      dc.enabled_ = sc.enabled_;
       remap.map[sc.handle_] = dc.handle_;
       pairs.emplace_back(&sc, &dc);
     }
@@ -288,7 +301,7 @@ void World::destroy_now(GameObject& object) {
     stop_routines(nullptr, o);
     if (o->active_in_hierarchy_) {
       o->active_in_hierarchy_ = false;
-      refresh_runnable(*o);
+      refresh_states(*o);
       disable_behaviours(*o);
     }
   }
