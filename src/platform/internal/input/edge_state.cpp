@@ -1,5 +1,6 @@
 // Latching of one pressable thing: its latched state changes at most once per frame, so a press and
-// a release that fall between two samples are seen in two consecutive frames.
+// a release that fall between two samples are seen in two consecutive frames. An edge that could not
+// be shown yet stays noted for the next sample.
 #include "platform/input.h"
 
 namespace eng {
@@ -14,11 +15,12 @@ void EdgeState::latch() {
   down = up = false;
   if (!held && (saw_press || raw)) {
     held = down = true;
+    saw_press = false;
   } else if (held && (saw_release || !raw)) {
     held = false;
     up = true;
+    saw_release = false;
   }
-  saw_press = saw_release = false;
 }
 
 }  // namespace eng
