@@ -22,6 +22,7 @@
 // for an unknown id is ignored.
 //
 // Steady frames allocate nothing: every table is sized up front or grows only on a first use.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>

@@ -7,8 +7,8 @@
 
 namespace eng {
 
-// Fixed-point text with `decimals` digits after the point (the "F0", "F1", "F2" forms; negative
-// decimals count as 0). The value's shortest round-trip decimal form (of its own type: a float is not
+// Fixed-point text with `decimals` digits after the point (the "F0", "F1", "F2" forms; decimals are
+// clamped to 0..100). The value's shortest round-trip decimal form (of its own type: a float is not
 // widened first) is rounded half away from zero, so the rounding follows the digits the user would
 // see: 2.5 -> "3", -0.5 -> "-1", 1.005 F2 -> "1.01", 2.675f F2 -> "2.68". A result that rounds to zero
 // carries no sign (-0.004 F2 -> "0.00"). NaN and the infinities read "NaN", "Infinity", "-Infinity".

@@ -29,6 +29,8 @@ TEST(NumberText, FixedFormRoundsTheShownDigitsHalfAwayFromZero) {
   };
   for (const FixedCase& c : cases)
     EXPECT_EQ(eng::format_fixed(c.value, c.decimals), c.expected) << c.value << " F" << c.decimals;
+  // Decimals are capped, so an absurd count neither overflows nor builds a huge text.
+  EXPECT_EQ(eng::format_fixed(0.5, 2147483647).size(), 102u);
 }
 
 TEST(NumberText, FixedFormOfAFloatRoundsItsOwnShortestDigits) {

@@ -9,6 +9,8 @@ namespace {
 
 using text::DecimalDigits;
 
+constexpr int kMaxDecimals = 100;
+
 // Rounds to `kept` leading digits, half away from zero (the sign is applied later).
 void round_to_digits(DecimalDigits& d, int kept) {
   if (kept >= static_cast<int>(d.digits.size())) return;
@@ -32,7 +34,7 @@ void round_to_digits(DecimalDigits& d, int kept) {
 }
 
 std::string fixed_text(DecimalDigits d, int decimals) {
-  decimals = std::max(decimals, 0);
+  decimals = std::clamp(decimals, 0, kMaxDecimals);
   round_to_digits(d, d.point + decimals);
   const int n = static_cast<int>(d.digits.size());
   auto digit_at = [&](int i) { return i >= 0 && i < n ? d.digits[i] : '0'; };
