@@ -134,7 +134,7 @@ class InputState {
   std::vector<Touch> touches_;
   std::vector<TouchEvent> touch_events_;
   std::vector<TouchEvent> touch_events_next_;
-  std::vector<int> frame_locked_ids_;  // touches that showed Began or Ended, or wait, this frame
+  std::vector<int> frame_locked_ids_;  // ids that showed Began or Ended this frame, or have events waiting
 };
 
 }  // namespace eng
