@@ -36,17 +36,17 @@ bool start_scene(eng::Engine& engine, const RunOptions& o) {
 void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
   engine.post_ui_action([&engine, &e] {
     switch (e.kind) {
-      case eng::ScriptEvent::Kind::Call: {
+      case eng::ScriptEventKind::Call: {
         size_t dot = e.name.find('.');
         if (engine.call_on_all(e.name.substr(0, dot), e.name.substr(dot + 1)) == 0)
           engine.log().warning("runner", "call " + e.name + ": no enabled component of that type on an active object");
         break;
       }
-      case eng::ScriptEvent::Kind::Click:
+      case eng::ScriptEventKind::Click:
         engine.log().warning("runner", engine.find(e.name) ? "click " + e.name + ": the object has no button"
                                                            : "click " + e.name + ": no active object at that path");
         break;
-      case eng::ScriptEvent::Kind::Aim:
+      case eng::ScriptEventKind::Aim:
         engine.log().warning("runner", "aim " + e.name + ": there is no camera rig to turn");
         break;
       default:
@@ -67,9 +67,9 @@ int run_game(const RunOptions& o) {
   std::string data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
   std::optional<eng::InputScript> script;
   if (!o.input.empty()) {
-    auto loaded = eng::InputScript::load(o.input);
-    if (auto* error = std::get_if<std::string>(&loaded)) return fail(*error);
-    script = std::move(std::get<eng::InputScript>(loaded));
+    eng::InputScriptResult loaded = eng::load_input_script(o.input);
+    if (!loaded.ok()) return fail(loaded.error);
+    script = std::move(loaded.script);
   }
   eng::EngineOptions eo;
   if (!o.clock.empty()) {
@@ -93,9 +93,12 @@ int run_game(const RunOptions& o) {
   // Without --frames a run lasts until the game quits.
   int64_t frames = 0;
   const int64_t limit = o.frames.value_or(-1);
+  std::vector<const eng::ScriptEvent*> ui_events;
   while (limit < 0 || frames < limit) {
-    if (script)
-      for (const eng::ScriptEvent* e : script->feed(frames + 1, engine.input())) post_ui_event(engine, *e);
+    if (script) {
+      eng::apply_events_for_frame(*script, frames + 1, engine.input(), ui_events);
+      for (const eng::ScriptEvent* e : ui_events) post_ui_event(engine, *e);
+    }
     engine.run_frame(o.dt);
     ++frames;
     if (engine.quit_requested()) break;

@@ -14,7 +14,7 @@
 
 #include "platform/game_object.h"
 #include "platform/random.h"
-#include "platform/text_format.h"
+#include "platform/date_time.h"
 #include "platform/reflect.h"
 
 namespace eng {

@@ -1,42 +1,63 @@
 #pragma once
-// Input scripts: timed input events for headless runs. Keys, axes, touches and touch buttons feed
-// the input model before their frame samples it; clicks, calls and aims act in that frame's UI phase.
-#include <filesystem>
+// Input scripts: a JSON file of input events by frame, for headless runs and tests.
+//
+//   {"events": [{"frame": 3, "key": "Space", "down": true},
+//               {"frame": 3, "axis": "Horizontal", "value": 0.5},
+//               {"frame": 4, "touch": {"id": 0, "phase": "began", "x": 10, "y": 20}},
+//               {"frame": 5, "button": "Fire", "down": true},
+//               {"frame": 6, "click": "Canvas/Pause/Resume"},
+//               {"frame": 7, "call": "GunHanddle.Shoot"},
+//               {"frame": 8, "aim": "Targets/Enemy1"}]}
+//
+// Every event has a non-negative integer "frame" and exactly one action; no other fields are allowed.
+// Key and axis names must be engine names; a touch must begin before it moves or ends, and cannot
+// begin again while down. A script that breaks any of this is refused as a whole, with one error line
+// naming the event (its index in "events") and the field.
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "platform/input.h"
 
 namespace eng {
 
+enum class ScriptEventKind : uint8_t { Key, Axis, Touch, Button, Click, Call, Aim };
+
 struct ScriptEvent {
-  enum class Kind { Key, Axis, Touch, Button, Click, Call, Aim };
   int64_t frame = 0;
-  Kind kind = Kind::Key;
-  std::string name;  // key, axis, button, click path, "Type.Method" or aim path
-  bool down = false;
-  float value = 0;
-  int touch_id = 0;
+  ScriptEventKind kind = ScriptEventKind::Key;
+  int index = 0;     // position in the file's "events", for messages
+  std::string name;  // key, axis or button name; the object path of click and aim; "Type.Method"
+  Key key = Key::Space;          // Key
+  Axis axis = Axis::Horizontal;  // Axis
+  bool down = false;             // Key, Button
+  float value = 0;               // Axis
+  int touch_id = 0;              // Touch
   TouchPhase phase = TouchPhase::Began;
   Vec2 position{0, 0};
 };
 
-class InputScript {
- public:
-  // Parses a script; on error returns the one line that names the event and field.
-  static std::variant<InputScript, std::string> parse(std::string_view json_text);
-  static std::variant<InputScript, std::string> load(const std::filesystem::path& file);
-
-  // Feeds the events of `frame` to the input model and returns the ones that act in the UI phase.
-  // Frames are run in increasing order; events of frames before the first one asked for are fed then.
-  std::vector<const ScriptEvent*> feed(int64_t frame, InputState& input);
-  const std::vector<ScriptEvent>& events() const { return events_; }
-
- private:
-  std::vector<ScriptEvent> events_;  // by frame, stable
-  size_t next_ = 0;
+struct InputScript {
+  std::vector<ScriptEvent> events;  // by frame; events of one frame in file order
+  size_t next = 0;                  // first event not applied yet
 };
+
+struct InputScriptResult {
+  InputScript script;
+  std::string error;  // empty on success
+  bool ok() const { return error.empty(); }
+};
+
+InputScriptResult parse_input_script(std::string_view json_text);
+// As parse_input_script; errors start with the path.
+InputScriptResult load_input_script(const std::string& path);
+
+// Feeds the key, axis, touch and button events of every frame up to `frame` not applied yet into
+// `input` (call it before input.begin_frame() of that frame). `deferred` is replaced by the click,
+// call and aim events among them, in order, for the frame's UI phase; they point into `script`.
+// Each event is applied once, so a frame costs only its own events.
+void apply_events_for_frame(InputScript& script, int64_t frame, InputState& input,
+                            std::vector<const ScriptEvent*>& deferred);
 
 }  // namespace eng

@@ -13,7 +13,7 @@ Engine* g_current = nullptr;
 Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(g_current) {
   g_current = this;
   world_ = std::make_unique<World>(*this, options_);
-  clock_start_ = options_.clock_start.value_or(DateTime::local_now());
+  clock_start_ = options_.clock_start.value_or(machine_local_time());
 }
 
 Engine::~Engine() {
@@ -103,7 +103,7 @@ int Engine::build_count() const { return world_->builds().count(); }
 const std::vector<SceneLoad>& Engine::scene_loads() const { return world_->scene_loads(); }
 
 DateTime Engine::local_now() const {
-  return clock_start_.plus_seconds(static_cast<int64_t>(world_->time().real_time));
+  return clock_start_.add_seconds(static_cast<int64_t>(world_->time().real_time));
 }
 Log& Engine::log() { return world_->log(); }
 InputState& Engine::input() { return world_->input(); }
