@@ -147,7 +147,7 @@ void PhysicsWorld::Impl::rebuild_object(uint32_t index) {
   withdraw(index);
   while (!c.joints.empty()) remove_joint(c.joints.back());
   btVector3 velocity(0, 0, 0), angular(0, 0, 0);
-  if (btRigidBody* old = c.rigid()) {
+  if (const btRigidBody* old = c.object ? btRigidBody::upcast(c.object.get()) : nullptr) {
     velocity = old->getLinearVelocity();
     angular = old->getAngularVelocity();
   }

@@ -57,7 +57,7 @@ struct ColliderRecord {
   std::vector<uint32_t> joints;  // joint slots touching this collider
   bool in_world = false;
 
-  btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+  btRigidBody* rigid() const { return object ? btRigidBody::upcast(object.get()) : nullptr; }
   bool moves() const { return body.has_value() || controller.has_value(); }
   bool dynamic() const { return body && !body->desc.is_kinematic; }
 };
