@@ -6,12 +6,15 @@ namespace eng {
 
 namespace {
 
-// Bullet keeps manifold points a little apart from the surface; only these count as touching.
-constexpr float kTouchDistance = 0.001f;
+// Bullet keeps manifold points up to a small distance apart, and its solver acts on them before the
+// shapes meet: for collisions every such point counts (so enter reports the velocity of impact),
+// while a trigger is entered only when the shapes overlap.
+constexpr float kTriggerTouchDistance = 0.0f;
 
 Vec3 velocity_of(const ColliderRecord& c) {
   if (c.controller) return c.controller->velocity;
-  if (const btRigidBody* rb = c.rigid()) return to_vec(rb->getLinearVelocity());
+  if (c.dynamic()) return c.body->velocity_before_step;
+  if (const btRigidBody* rb = c.rigid()) return to_vec(rb->getLinearVelocity());  // kinematic: its move
   return {0, 0, 0};
 }
 
@@ -30,10 +33,12 @@ void PhysicsWorld::Impl::contact_pass() {
     const ColliderRecord* a = record_of(manifold->getBody0());
     const ColliderRecord* b = record_of(manifold->getBody1());
     if (!a || !b) continue;
+    const bool trigger = a->is_trigger || b->is_trigger;
+    const float touch = trigger ? kTriggerTouchDistance : float(manifold->getContactBreakingThreshold());
     int deepest = -1;
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
       const float distance = float(manifold->getContactPoint(p).getDistance());
-      if (distance <= kTouchDistance &&
+      if (distance <= touch &&
           (deepest < 0 || distance < manifold->getContactPoint(deepest).getDistance()))
         deepest = p;
     }
@@ -50,7 +55,7 @@ void PhysicsWorld::Impl::contact_pass() {
     PairState state;
     state.a = id_of(ia);
     state.b = id_of(ib);
-    state.trigger = a->is_trigger || b->is_trigger;
+    state.trigger = trigger;
     if (!state.trigger) {
       state.point = to_vec((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
       state.normal = normal;

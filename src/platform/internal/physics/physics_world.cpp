@@ -471,6 +471,7 @@ void PhysicsWorld::step(float dt) {
     btRigidBody& rb = *c.rigid();
     rb.setLinearVelocity(rb.getLinearVelocity() / (1 + c.body->desc.drag * dt));
     rb.setAngularVelocity(rb.getAngularVelocity() / (1 + c.body->desc.angular_drag * dt));
+    c.body->velocity_before_step = to_vec(rb.getLinearVelocity());
   }
   impl_->world.stepSimulation(dt, 0);
   impl_->contact_pass();

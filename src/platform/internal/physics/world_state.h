@@ -33,6 +33,7 @@ bool contains(const ShapeDesc& shape, Vec3 scale, const btTransform& object_tran
 struct BodyState {
   BodyDesc desc;
   bool frozen_rotation = false;
+  Vec3 velocity_before_step{0, 0, 0};  // what contacts of the step report: the velocity at impact
 };
 
 struct ControllerState {
