@@ -61,7 +61,9 @@ class Mover {
   Mover(PhysicsWorld::Impl& impl, ColliderRecord& c)
       : impl_(impl), c_(c), shape_(static_cast<const btConvexShape*>(c.built.shape.get())),
         desc_(c.controller->desc), cos_limit_(std::cos(std::clamp(desc_.slope_limit, 0.0f, 90.0f) * kDegrees)),
-        skin_(std::max(desc_.skin_width, 1e-4f)) {}
+        skin_(std::max(desc_.skin_width, 1e-4f)),
+        half_height_(float(static_cast<const btCapsuleShape*>(shape_)->getHalfHeight() +
+                           static_cast<const btCapsuleShape*>(shape_)->getRadius())) {}
 
   struct Result {
     Vec3 center{0, 0, 0};
@@ -69,6 +71,7 @@ class Mover {
     std::vector<ControllerHit> hits;
     bool step_rejected = false;
     bool landed_steep = false;  // the first contact of the down phase was not walkable ground
+    std::optional<float> landing_height;  // height of the first contact of the down phase
   };
 
   Result run(Vec3 center, Vec3 motion, bool allow_step) {
@@ -82,7 +85,9 @@ class Mover {
     const float climbed = std::max(r.center.y - before_up - std::max(motion.y, 0.0f), 0.0f);
     slide(r, side, Phase::Side);
     slide(r, Vec3(0, std::min(motion.y, 0.0f) - climbed, 0), Phase::Down);
-    r.step_rejected = step > 0 && r.landed_steep;
+    // A step must land on walkable ground no higher than the step offset above the feet.
+    const float feet = center.y - half_height_;
+    r.step_rejected = step > 0 && (r.landed_steep || (r.landing_height && *r.landing_height - feet > step + skin_));
     return r;
   }
 
@@ -151,6 +156,7 @@ class Mover {
       switch (phase) {
         case Phase::Up: return;  // a ceiling ends the climb
         case Phase::Down:
+          if (i == 0) r.landing_height = hit->point.y;
           if (walkable(*hit)) return;
           if (i == 0) r.landed_steep = true;
           break;
@@ -170,6 +176,7 @@ class Mover {
   const ControllerDesc& desc_;
   float cos_limit_;
   float skin_;
+  float half_height_;  // centre to the bottom of the capsule
 };
 
 CapsuleShape capsule_of(const ControllerDesc& d) {

@@ -34,7 +34,7 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
  public:
   RayCollector(const PhysicsWorld::Impl& impl, const RayQuery& q, const Ray& ray, bool nearest_only)
       : impl_(impl), query_(q), ray_(ray), nearest_only_(nearest_only) {
-    m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
