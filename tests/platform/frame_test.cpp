@@ -1,6 +1,6 @@
 // The frame's phase order, starts, time, the physics-step accumulator and timed calls.
 #include "engine_fixture.h"
-#include "internal/world.h"
+#include "platform/internal/world.h"
 #include "platform/routine.h"
 
 namespace eng::test {

@@ -1,6 +1,6 @@
 #include "platform/behaviour.h"
 
-#include "internal/world.h"
+#include "platform/internal/world.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "internal/build_list.h"
+#include "platform/internal/build_list.h"
 
 #include <fstream>
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "internal/world.h"
+#include "platform/internal/world.h"
 
 namespace eng {
 

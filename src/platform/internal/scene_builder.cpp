@@ -1,4 +1,4 @@
-#include "internal/scene_builder.h"
+#include "platform/internal/scene_builder.h"
 
 #include <fstream>
 #include <sstream>

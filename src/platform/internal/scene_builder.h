@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "internal/world.h"
+#include "platform/internal/world.h"
 
 namespace eng {
 

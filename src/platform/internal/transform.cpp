@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "internal/world.h"
+#include "platform/internal/world.h"
 
 namespace eng {
 

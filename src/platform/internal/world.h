@@ -18,9 +18,9 @@
 #include "platform/random.h"
 #include "platform/reflect.h"
 #include "platform/settings_store.h"
-#include "internal/build_list.h"
-#include "internal/time_state.h"
-#include "internal/world_service.h"
+#include "platform/internal/build_list.h"
+#include "platform/internal/time_state.h"
+#include "platform/internal/world_service.h"
 
 namespace eng {
 

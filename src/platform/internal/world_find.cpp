@@ -1,7 +1,7 @@
 // Finding objects and components in the running world.
 #include <functional>
 
-#include "internal/world.h"
+#include "platform/internal/world.h"
 
 namespace eng {
 

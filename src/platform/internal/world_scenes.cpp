@@ -2,8 +2,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "internal/scene_builder.h"
-#include "internal/world.h"
+#include "platform/internal/scene_builder.h"
+#include "platform/internal/world.h"
 
 namespace eng {
 

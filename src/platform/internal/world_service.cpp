@@ -1,4 +1,4 @@
-#include "internal/world_service.h"
+#include "platform/internal/world_service.h"
 
 namespace eng {
 
