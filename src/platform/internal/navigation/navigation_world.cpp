@@ -25,7 +25,6 @@ constexpr float kMaxStep = 0.05f;  // longer frames are split so that braking st
 constexpr int kMaxStepsPerUpdate = 64;
 constexpr float kArrivalTolerance = 0.01f;  // how close a stopping distance of 0 has to get
 constexpr float kSameDestination = 0.05f;   // a destination moved less than this keeps the arrival
-constexpr float kMaxQueryExtent = 1e7f;
 constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                                        DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 // The crowd scales an agent's speed down linearly within this many radii of its path's end, when the
@@ -64,12 +63,18 @@ class NearestPolyQuery : public dtPolyQuery {
   NearestPoly best_;
 };
 
+// The box is cut to the mesh's bounds first: Detour walks every tile position the box covers.
 std::optional<NearestPoly> nearest_poly(const dtNavMeshQuery& query, const dtQueryFilter& filter, Vec3 center,
                                         Vec3 half_extents) {
   if (!finite(center)) return std::nullopt;
-  const Vec3 extents = glm::min(half_extents, Vec3{kMaxQueryExtent});
+  const dtMeshHeader* header = query.getAttachedNavMesh()->getTile(0)->header;
+  const Vec3 lo = glm::max(center - half_extents, vec(header->bmin));
+  const Vec3 hi = glm::min(center + half_extents, vec(header->bmax));
+  if (glm::any(glm::greaterThan(lo, hi))) return std::nullopt;
+  const Vec3 box_center = (lo + hi) * 0.5f, box_extents = (hi - lo) * 0.5f;
   NearestPolyQuery collector(query, center);
-  if (dtStatusFailed(query.queryPolygons(glm::value_ptr(center), glm::value_ptr(extents), &filter, &collector)))
+  if (dtStatusFailed(
+          query.queryPolygons(glm::value_ptr(box_center), glm::value_ptr(box_extents), &filter, &collector)))
     return std::nullopt;
   if (collector.best().ref == 0) return std::nullopt;
   return collector.best();
@@ -446,12 +451,12 @@ void NavigationWorld::update_arrival(uint32_t slot, Agent& agent, std::optional<
     agent.arrived = true;
 }
 
-void NavigationWorld::steer(uint32_t slot, Agent& agent) {
+void NavigationWorld::steer(uint32_t slot, Agent& agent, float step) {
   dtCrowdAgentParams params = crowd_params(agent.params);
   if (agent.has_destination) {
     const PathMeasure measure = measure_path(slot);
     if (measure.remaining <= arrival_distance(agent.params)) agent.arrived = true;
-    float speed = nav::approach_speed(agent.params, measure.remaining, agent.stopped, agent.arrived);
+    float speed = nav::approach_speed(agent.params, measure.remaining, agent.stopped, agent.arrived, step);
     const float slow_down = measure.end_distance_2d / (kCrowdSlowDownRadii * params.radius);
     if (measure.end_in_crowd_corners && slow_down < 1) {
       // Close to the end the agent heads straight for it; avoidance sampling at the raised speed
@@ -459,6 +464,7 @@ void NavigationWorld::steer(uint32_t slot, Agent& agent) {
       params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
       if (slow_down > 1e-3f) speed /= slow_down;
     }
+    if (speed == 0) params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
     params.maxSpeed = speed;
   }
   crowd_->updateAgentParameters(static_cast<int>(slot), &params);
@@ -473,7 +479,7 @@ void NavigationWorld::update(float dt) {
   for (int s = 0; s < steps; ++s) {
     for (uint32_t slot = 0; slot < slots; ++slot) {
       if (!agents_[slot].alive) continue;
-      steer(slot, agents_[slot]);
+      steer(slot, agents_[slot], step);
       step_start[slot] = vec(crowd_->getAgent(static_cast<int>(slot))->npos);
     }
     crowd_->update(step, nullptr);

@@ -100,7 +100,8 @@ class NavigationWorld {
   PathMeasure measure_path(uint32_t slot) const;
   // step_start: where the agent was before the crowd step that has just run, if one has.
   void update_arrival(uint32_t slot, Agent& agent, std::optional<Vec3> step_start);
-  void steer(uint32_t slot, Agent& agent);
+  // Sets the crowd's speed for the agent's next step of `step` seconds.
+  void steer(uint32_t slot, Agent& agent, float step);
   void remove_all_agents();
 
   nav::NavMeshPtr mesh_;

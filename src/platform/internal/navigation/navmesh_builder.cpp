@@ -130,7 +130,13 @@ NavMeshPtr build_navmesh(std::span<const Vec3> vertices, std::span<const uint32_
   cfg.detailSampleDist = cfg.cs * 6;
   cfg.detailSampleMaxError = cfg.ch;
   rcCalcBounds(verts.data(), nverts, cfg.bmin, cfg.bmax);
-  // Room above the highest surface for the agent to stand on it.
+  // A cell of margin round the geometry: Recast's rasteriser must not meet a triangle on the grid's
+  // border, nor a grid with no cells across (all geometry in one vertical plane). Above the highest
+  // surface there is room for an agent to stand on it.
+  cfg.bmin[0] -= cfg.cs;
+  cfg.bmin[2] -= cfg.cs;
+  cfg.bmax[0] += cfg.cs;
+  cfg.bmax[2] += cfg.cs;
   cfg.bmax[1] += settings.agent_height;
   const double cells_x = std::ceil((cfg.bmax[0] - cfg.bmin[0]) / cfg.cs);
   const double cells_z = std::ceil((cfg.bmax[2] - cfg.bmin[2]) / cfg.cs);
