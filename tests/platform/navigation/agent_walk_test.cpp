@@ -110,3 +110,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, WalkRoundWall,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST(AgentCrowdWalk, AgentsWalkingHeadOnPassEachOtherAndArrive) {
+  NavigationWorld world;
+  navtest::build_walled_floor(world);
+  const Vec3 south{-10, 0, -10}, north{-10, 0, 10};
+  const auto a = world.add_agent(south, {});
+  const auto b = world.add_agent(north, {});
+  ASSERT_TRUE(a && b);
+  ASSERT_TRUE(world.set_destination(*a, north));
+  ASSERT_TRUE(world.set_destination(*b, south));
+  float closest = 100;
+  run_frames(world, 12, [&] { closest = std::min(closest, flat_distance(*world.position(*a), *world.position(*b))); });
+  EXPECT_GT(closest, 0.8f);  // they stepped aside rather than walking through each other
+  EXPECT_TRUE(*world.reached(*a));
+  EXPECT_TRUE(*world.reached(*b));
+  EXPECT_LT(flat_distance(*world.position(*a), north), 0.05f);
+  EXPECT_LT(flat_distance(*world.position(*b), south), 0.05f);
+}
+
+}  // namespace

@@ -24,6 +24,7 @@ constexpr int kMaxSearchNodes = 4096;
 constexpr float kMaxStep = 0.05f;  // longer frames are split so that braking stays smooth
 constexpr int kMaxStepsPerUpdate = 64;
 constexpr float kArrivalTolerance = 0.01f;  // how close a stopping distance of 0 has to get
+constexpr float kArrivalCheckMargin = 0.5f;
 constexpr float kSameDestination = 0.05f;   // a destination moved less than this keeps the arrival
 constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                                        DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
@@ -451,12 +452,14 @@ void NavigationWorld::update_arrival(uint32_t slot, Agent& agent, std::optional<
     agent.arrived = true;
 }
 
-void NavigationWorld::steer(uint32_t slot, Agent& agent, float step) {
+float NavigationWorld::steer(uint32_t slot, Agent& agent, float step) {
   dtCrowdAgentParams params = crowd_params(agent.params);
+  float remaining = 0;
   if (agent.has_destination) {
     const PathMeasure measure = measure_path(slot);
-    if (measure.remaining <= arrival_distance(agent.params)) agent.arrived = true;
-    float speed = nav::approach_speed(agent.params, measure.remaining, agent.stopped, agent.arrived, step);
+    remaining = measure.remaining;
+    if (remaining <= arrival_distance(agent.params)) agent.arrived = true;
+    float speed = nav::approach_speed(agent.params, remaining, agent.stopped, agent.arrived, step);
     const float slow_down = measure.end_distance_2d / (kCrowdSlowDownRadii * params.radius);
     if (measure.end_in_crowd_corners && slow_down < 1) {
       // Close to the end the agent heads straight for it; avoidance sampling at the raised speed
@@ -464,10 +467,12 @@ void NavigationWorld::steer(uint32_t slot, Agent& agent, float step) {
       params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
       if (slow_down > 1e-3f) speed /= slow_down;
     }
+    // The crowd's avoidance keeps the old velocity when it may not move at all.
     if (speed == 0) params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
     params.maxSpeed = speed;
   }
   crowd_->updateAgentParameters(static_cast<int>(slot), &params);
+  return remaining;
 }
 
 void NavigationWorld::update(float dt) {
@@ -476,15 +481,23 @@ void NavigationWorld::update(float dt) {
   const float step = dt / static_cast<float>(steps);
   const auto slots = static_cast<uint32_t>(settings_.max_agents);
   std::vector<Vec3> step_start(slots);
+  std::vector<float> remaining_before(slots);
   for (int s = 0; s < steps; ++s) {
     for (uint32_t slot = 0; slot < slots; ++slot) {
       if (!agents_[slot].alive) continue;
-      steer(slot, agents_[slot], step);
+      remaining_before[slot] = steer(slot, agents_[slot], step);
       step_start[slot] = vec(crowd_->getAgent(static_cast<int>(slot))->npos);
     }
     crowd_->update(step, nullptr);
-    for (uint32_t slot = 0; slot < slots; ++slot)
-      if (agents_[slot].alive && !agents_[slot].arrived) update_arrival(slot, agents_[slot], step_start[slot]);
+    for (uint32_t slot = 0; slot < slots; ++slot) {
+      Agent& agent = agents_[slot];
+      if (!agent.alive || agent.arrived) continue;
+      // Only a step that began near the end can have arrived; the others are checked by the next
+      // steer() (a path shortened by the crowd's optimisation included).
+      const float moved = glm::distance(step_start[slot], vec(crowd_->getAgent(static_cast<int>(slot))->npos));
+      if (remaining_before[slot] <= arrival_distance(agent.params) + moved + kArrivalCheckMargin)
+        update_arrival(slot, agent, step_start[slot]);
+    }
   }
 }
 

@@ -100,8 +100,9 @@ class NavigationWorld {
   PathMeasure measure_path(uint32_t slot) const;
   // step_start: where the agent was before the crowd step that has just run, if one has.
   void update_arrival(uint32_t slot, Agent& agent, std::optional<Vec3> step_start);
-  // Sets the crowd's speed for the agent's next step of `step` seconds.
-  void steer(uint32_t slot, Agent& agent, float step);
+  // Sets the crowd's speed for the agent's next step of `step` seconds; returns the remaining
+  // distance it measured (0 without a destination).
+  float steer(uint32_t slot, Agent& agent, float step);
   void remove_all_agents();
 
   nav::NavMeshPtr mesh_;
