@@ -24,7 +24,7 @@ constexpr int kMaxSearchNodes = 4096;
 constexpr float kMaxStep = 0.05f;  // longer frames are split so that braking stays smooth
 constexpr int kMaxStepsPerUpdate = 64;
 constexpr float kArrivalTolerance = 0.01f;  // how close a stopping distance of 0 has to get
-constexpr float kArrivalCheckMargin = 0.5f;
+constexpr float kArrivalCheckMargin = 0.5f;  // steps starting this far beyond arrival cannot arrive
 constexpr float kSameDestination = 0.05f;   // a destination moved less than this keeps the arrival
 constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                                        DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
