@@ -40,6 +40,10 @@ json value_json(const void* address, eng::FieldKind kind, const eng::FieldShape&
     }
     case FieldKind::Color: return vector_json(&static_cast<const eng::Color*>(address)->r, 4);
     case FieldKind::Ref: return reference_json(shape.ref_handle(address));
+    case FieldKind::Resource: {
+      const std::string& name = shape.resource_name(address);
+      return name.empty() ? json(nullptr) : json(name);
+    }
     case FieldKind::List: {
       json out = json::array();
       void* list = const_cast<void*>(address);

@@ -2,13 +2,16 @@
 // What the engine knows of a reflected field's C++ type: its shape (for scene loading and the report)
 // and how to copy it into a template's copy, remapping references that point inside the template.
 #include <string>
+#include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "platform/resources.h"
 
 namespace eng {
 
@@ -18,7 +21,7 @@ class Transform;
 template <class T>
 struct TypeSlot;
 
-enum class FieldKind { Bool, Int, Float, Double, String, Vec2, Vec3, Vec4, Quat, Color, Ref, List };
+enum class FieldKind { Bool, Int, Float, Double, String, Vec2, Vec3, Vec4, Quat, Color, Ref, Resource, List };
 
 struct FieldShape {
   FieldKind kind = FieldKind::Int;
@@ -29,6 +32,10 @@ struct FieldShape {
   // References: stores a handle into the Ref<T> field.
   void (*ref_assign)(void* field, Handle h) = nullptr;
   Handle (*ref_handle)(const void* field) = nullptr;
+  // Resources: the resource type, and stores a found resource (or none) with its name.
+  const std::type_info* resource_type = nullptr;
+  void (*resource_assign)(void* field, std::string name, std::shared_ptr<const void> resource) = nullptr;
+  const std::string& (*resource_name)(const void* field) = nullptr;
   // Lists: resize and element access, type-erased.
   void (*list_resize)(void* list, size_t n) = nullptr;
   void* (*list_element)(void* list, size_t i) = nullptr;
@@ -88,6 +95,21 @@ struct FieldTraits<Ref<T>> {
   static void copy(Ref<T>& to, const Ref<T>& from, const RefRemap& remap) {
     to = Ref<T>::from_handle(remap(from.handle()));
   }
+};
+
+template <class T>
+struct FieldTraits<ResourceRef<T>> {
+  static FieldShape shape() {
+    FieldShape s;
+    s.kind = FieldKind::Resource;
+    s.resource_type = &typeid(T);
+    s.resource_assign = [](void* field, std::string name, std::shared_ptr<const void> resource) {
+      *static_cast<ResourceRef<T>*>(field) = ResourceRef<T>(std::move(name), std::static_pointer_cast<const T>(resource));
+    };
+    s.resource_name = [](const void* field) -> const std::string& { return static_cast<const ResourceRef<T>*>(field)->name(); };
+    return s;
+  }
+  static void copy(ResourceRef<T>& to, const ResourceRef<T>& from, const RefRemap&) { to = from; }
 };
 
 template <class E>

@@ -10,6 +10,7 @@ ENG_REGISTER_TYPE(Recorder, Behaviour) {
   type.field("other", &Recorder::other);
   type.field("peer", &Recorder::peer);
   type.field("points", &Recorder::points);
+  type.field("clip", &Recorder::clip);
   type.method("Tick", &Recorder::Tick);
   type.method("Boom", &Recorder::Boom);
   type.receiver("Hit", &Recorder::Hit);

@@ -8,6 +8,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 
 namespace eng::test {
 
@@ -15,6 +16,10 @@ inline std::vector<std::string>& trace() {
   static std::vector<std::string> lines;
   return lines;
 }
+
+struct TestClip {
+  float length = 0;
+};
 
 // Records every hook as "label:hook"; the test sets what it does beyond that.
 class Recorder : public Behaviour {
@@ -24,6 +29,7 @@ class Recorder : public Behaviour {
   Ref<GameObject> other;
   Ref<Recorder> peer;
   std::vector<Ref<Transform>> points;
+  ResourceRef<TestClip> clip;
 
   void awake() override { note("awake"); }
   void on_enable() override { note("on_enable"); }

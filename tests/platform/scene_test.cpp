@@ -62,6 +62,24 @@ TEST_F(EngineTest, ReferencesByIdResolveByFieldType) {
   EXPECT_FALSE(a.points[1]);
 }
 
+TEST_F(EngineTest, ResourceFieldsResolveByNameAndCopyWithTemplates) {
+  resources().add<TestClip>("bang", std::make_shared<TestClip>(TestClip{1.5f}));
+  resources().set_loader<TestClip>([](std::string_view name) {
+    return name == "made" ? std::make_shared<TestClip>(TestClip{2}) : nullptr;
+  });
+  ASSERT_TRUE(engine.load_scene_text(R"({"scene": "res", "templates": [
+      {"id": "t", "name": "T", "components": [{"type": "Recorder", "fields": {"clip": "made"}}]}],
+    "objects": [{"id": "a", "name": "A", "components": [{"type": "Recorder", "fields": {"clip": "bang"}}]},
+                {"id": "b", "template": "t", "name": "B"}]})"));
+  EXPECT_FLOAT_EQ(engine.find("A")->require_component<Recorder>().clip->length, 1.5f);
+  const auto& copied = engine.find("B")->require_component<Recorder>().clip;
+  EXPECT_EQ(copied.name(), "made");
+  EXPECT_FLOAT_EQ(copied->length, 2.f);
+  EXPECT_FALSE(engine.load_scene_text(R"({"scene": "res2", "objects": [
+      {"id": "o", "components": [{"type": "Recorder", "fields": {"clip": "nope"}}]}]})"));
+  EXPECT_TRUE(engine.log().contains("object 'o', Recorder.clip: no resource named \"nope\""));
+}
+
 struct BadScene {
   const char* name;
   const char* text;

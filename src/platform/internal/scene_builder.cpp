@@ -325,6 +325,17 @@ void SceneBuilder::write_value(void* address, FieldKind kind, const FieldShape& 
       shape.ref_assign(address, h);
       return;
     }
+    case FieldKind::Resource: {
+      if (v.is_null()) {
+        shape.resource_assign(address, "", nullptr);
+        return;
+      }
+      if (!v.is_string()) fail(where, "expected a resource name, got " + v.dump());
+      std::shared_ptr<const void> found = world_.resources().find(*shape.resource_type, v.get<std::string>());
+      if (!found) fail(where, "no resource named " + v.dump() + " of this field's kind");
+      shape.resource_assign(address, v.get<std::string>(), std::move(found));
+      return;
+    }
     case FieldKind::List: {
       if (!v.is_array()) fail(where, "expected an array, got " + v.dump());
       shape.list_resize(address, v.size());

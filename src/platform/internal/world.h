@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/resources.h"
 #include "platform/reflect.h"
 #include "platform/settings_store.h"
 #include "platform/internal/build_list.h"
@@ -114,6 +115,7 @@ class World {
   InputState& input() { return input_; }
   SettingsStore& store() { return store_; }
   Random& random() { return random_; }
+  ResourceLibrary& resources() { return resources_; }
   TimeState& time() { return time_; }
   const EngineOptions& options() const { return options_; }
   bool quit_requested = false;
@@ -180,6 +182,7 @@ class World {
   InputState input_;
   SettingsStore store_;
   Random random_;
+  ResourceLibrary resources_;
   TimeState time_;
   BuildList builds_;
 
