@@ -30,6 +30,8 @@ struct EngineOptions {
   std::string store_path = ":memory:";
   uint32_t seed = 0;
   bool echo_log = true;
+  // Real devices (sound card; the window later) instead of their headless twins.
+  bool devices = false;
   // Runs the behaviours of each hook in the reverse of scene order (tests of order independence).
   bool reverse_hook_order = false;
   // The game's local clock at start; the machine's local time when not given.
