@@ -1,6 +1,9 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 
 #include "platform/internal/world.h"
 
@@ -34,7 +37,9 @@ Object* resolve_handle(Handle h) {
 }
 
 void fault_none_ref(const std::type_info& type) {
-  fault(std::string("reference to ") + type.name() + " is none (never set or destroyed)");
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  fault(std::string("reference to ") + (status == 0 ? name.get() : type.name()) + " is none (never set or destroyed)");
 }
 
 void Engine::run_frame(double real_dt) { world_->run_frame(real_dt); }
