@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "platform/host_activity.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 
@@ -90,7 +91,10 @@ json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::str
   json loads = json::array();
   for (const auto& l : engine.scene_loads()) loads.push_back({{"frame", l.frame}, {"build", l.build}, {"scene", l.scene}});
   r["scene_loads"] = loads;
-  r["host_calls"] = json::array();
+  json host_calls = json::array();
+  for (const auto& c : eng::host_activity().calls())
+    host_calls.push_back({{"frame", c.frame}, {"method", c.method}, {"args", c.args}});
+  r["host_calls"] = host_calls;
 
   json state = json::object();
   for (const eng::StaticFieldInfo* s : eng::TypeRegistry::global().statics())

@@ -13,6 +13,7 @@
 #include "platform/behaviour.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/host_activity.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -116,6 +117,7 @@ class World {
   SettingsStore& store() { return store_; }
   Random& random() { return random_; }
   ResourceLibrary& resources() { return resources_; }
+  HostActivity& host_activity() { return host_activity_; }
   TimeState& time() { return time_; }
   const EngineOptions& options() const { return options_; }
   bool quit_requested = false;
@@ -183,6 +185,7 @@ class World {
   SettingsStore store_;
   Random random_;
   ResourceLibrary resources_;
+  HostActivity host_activity_;
   TimeState time_;
   BuildList builds_;
 
