@@ -10,6 +10,9 @@
 
 #include "platform/internal/navigation/navigation_world.h"
 #include "platform/internal/navigation/navmesh_builder.h"
+#include "platform/engine.h"
+#include "platform/navigation.h"
+#include "platform/transform.h"
 
 namespace {
 
@@ -103,6 +106,29 @@ void BM_PathQueryDetour(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PathQueryDetour)->Unit(benchmark::kMicrosecond);
+
+// The same query through an agent component in a loaded scene: the mission floor as one mesh
+// geometry, the agent on an object.
+void BM_PathQueryAgentComponent(benchmark::State& state) {
+  const Soup& soup = mission_scene();
+  eng::EngineOptions options;
+  options.echo_log = false;
+  eng::Engine engine(options);
+  eng::GameObject& ground = engine.create_object("ground");
+  auto& geometry = ground.add_component<eng::NavMeshGeometry>();
+  geometry.shape = eng::NavGeometryShape::Mesh;
+  geometry.vertices = soup.vertices;
+  geometry.indices.assign(soup.indices.begin(), soup.indices.end());
+  eng::GameObject& walker = engine.create_object("walker");
+  walker.transform().set_position(kFrom);
+  auto& agent = walker.add_component<eng::NavMeshAgent>();
+  if (!agent.set_destination(kTo)) return state.SkipWithError("no path");
+  for (auto _ : state) {
+    agent.set_destination(kTo);
+    benchmark::DoNotOptimize(agent.remaining_distance());
+  }
+}
+BENCHMARK(BM_PathQueryAgentComponent)->Unit(benchmark::kMicrosecond);
 
 // One frame of 32 agents crossing the scene.
 void BM_CrowdUpdate32Agents(benchmark::State& state) {
