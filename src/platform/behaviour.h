@@ -9,6 +9,11 @@
 
 namespace eng {
 
+class Collider;
+class Collider2D;
+struct Collision;
+struct ControllerColliderHit;
+
 class Behaviour : public Component {
  public:
   // Enabled and on an object active in the hierarchy.
@@ -24,6 +29,18 @@ class Behaviour : public Component {
   virtual void on_gui() {}
   virtual void on_disable() {}
   virtual void on_destroy() {}
+
+  // Physics contacts, after each physics step, on every behaviour of both objects; `other` is the
+  // other object's collider. The controller's hits arrive during CharacterController::move.
+  virtual void on_trigger_enter(Collider& /*other*/) {}
+  virtual void on_trigger_stay(Collider& /*other*/) {}
+  virtual void on_trigger_exit(Collider& /*other*/) {}
+  virtual void on_collision_enter(const Collision& /*collision*/) {}
+  virtual void on_collision_stay(const Collision& /*collision*/) {}
+  virtual void on_collision_exit(const Collision& /*collision*/) {}
+  virtual void on_controller_collider_hit(const ControllerColliderHit& /*hit*/) {}
+  virtual void on_trigger_enter_2d(Collider2D& /*other*/) {}
+  virtual void on_trigger_exit_2d(Collider2D& /*other*/) {}
 
   // Timed calls of a registered method by name, counted in game time.
   void invoke(std::string_view method, double delay);
@@ -43,6 +60,7 @@ class Behaviour : public Component {
  private:
   friend class World;
   friend class SceneBuilder;
+  friend class PhysicsService;
   // Started, enabled, on an active object and not destroyed: the per-frame hooks run. Kept up to
   // date by the engine so that dispatch reads one flag.
   bool runnable_ = false;

@@ -22,7 +22,7 @@ inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 inline constexpr uint32_t kIgnoreRaycastLayer = 2;
 inline constexpr uint32_t kDefaultLayers = kAllLayers & ~(1u << kIgnoreRaycastLayer);
 
-struct RaycastHit {
+struct ColliderRayHit {
   ColliderId collider;
   Vec3 point{0, 0, 0};
   Vec3 normal{0, 0, 0};

@@ -1,6 +1,7 @@
 #pragma once
 // The transform every scene object has: local position, rotation and scale under an optional parent,
 // with ordered children. World values are computed from the parent chain on demand.
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
@@ -57,6 +58,11 @@ class Transform : public Component {
   int sibling_index() const;
   bool is_child_of(const Transform& other) const;
 
+  // Every write of a transform's pose (its own values or its parent) takes a new stamp from one
+  // process-wide counter, so the physics service can tell which colliders moved since it looked.
+  uint64_t write_stamp() const { return write_stamp_; }
+  static uint64_t last_write_stamp();
+
  private:
   friend class World;
   friend class SceneBuilder;
@@ -65,6 +71,8 @@ class Transform : public Component {
   Vec3 local_scale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint64_t write_stamp_ = 0;
+  void touch();
 };
 
 }  // namespace eng

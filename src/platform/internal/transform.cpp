@@ -6,9 +6,25 @@
 
 namespace eng {
 
-void Transform::set_local_position(Vec3 p) { local_position_ = p; }
-void Transform::set_local_rotation(Quat q) { local_rotation_ = glm::normalize(q); }
-void Transform::set_local_scale(Vec3 s) { local_scale_ = s; }
+namespace {
+uint64_t g_last_write_stamp = 0;
+}
+
+uint64_t Transform::last_write_stamp() { return g_last_write_stamp; }
+void Transform::touch() { write_stamp_ = ++g_last_write_stamp; }
+
+void Transform::set_local_position(Vec3 p) {
+  local_position_ = p;
+  touch();
+}
+void Transform::set_local_rotation(Quat q) {
+  local_rotation_ = glm::normalize(q);
+  touch();
+}
+void Transform::set_local_scale(Vec3 s) {
+  local_scale_ = s;
+  touch();
+}
 
 Mat4 Transform::local_to_world() const {
   Mat4 local = glm::translate(Mat4(1), local_position_) * glm::mat4_cast(local_rotation_) *
@@ -26,11 +42,15 @@ Quat Transform::rotation() const { return parent_ ? parent_->rotation() * local_
 
 Vec3 Transform::lossy_scale() const { return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_; }
 
-void Transform::set_position(Vec3 p) { local_position_ = parent_ ? parent_->inverse_transform_point(p) : p; }
+void Transform::set_position(Vec3 p) {
+  local_position_ = parent_ ? parent_->inverse_transform_point(p) : p;
+  touch();
+}
 
 void Transform::set_rotation(Quat q) {
   q = glm::normalize(q);
   local_rotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+  touch();
 }
 
 void Transform::set_position_and_rotation(Vec3 p, Quat q) {
@@ -54,7 +74,7 @@ void Transform::rotate(Vec3 euler_degrees, bool world_space) {
   if (world_space)
     set_rotation(r * rotation());
   else
-    local_rotation_ = glm::normalize(local_rotation_ * r);
+    set_local_rotation(local_rotation_ * r);
 }
 
 void Transform::rotate_around(Vec3 point, Vec3 axis, float degrees) {

@@ -203,6 +203,7 @@ void World::set_parent(Transform& child, Transform* parent, bool keep_world) {
   }
   child.parent_ = parent;
   if (parent) parent->children_.push_back(&child);
+  child.touch();
   if (keep_world) {
     child.set_position(position);
     child.set_rotation(rotation);

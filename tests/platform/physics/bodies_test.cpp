@@ -175,7 +175,7 @@ TEST(RigidBody, MeshCannotCarryABody) {
 TEST(Joints, HingeKeepsTwoLimbsTogether) {
   PhysicsWorld world;
   ColliderDesc limb;
-  limb.shape = CapsuleShape{0.1f, 1, Axis::Y, {0, 0, 0}};
+  limb.shape = CapsuleShape{0.1f, 1, CapsuleAxis::Y, {0, 0, 0}};
   limb.pose.position = {0, 5, 0};
   const ColliderId upper = world.add_collider(limb);
   limb.pose.position = {0, 4, 0};
@@ -201,7 +201,7 @@ TEST(Joints, HingeKeepsTwoLimbsTogether) {
 TEST(Joints, ConeTwistLimitsTheSwing) {
   PhysicsWorld world;
   ColliderDesc limb;
-  limb.shape = CapsuleShape{0.1f, 1, Axis::Y, {0, 0, 0}};
+  limb.shape = CapsuleShape{0.1f, 1, CapsuleAxis::Y, {0, 0, 0}};
   limb.pose.position = {0, 5, 0};
   const ColliderId upper = world.add_collider(limb);
   limb.pose.position = {0, 4, 0};

@@ -55,7 +55,7 @@ TEST_F(RaycastTest, MasksSelectLayers) {
   };
   for (const Case& c : cases) {
     std::vector<uint64_t> owners;
-    for (const RaycastHit& h : world_.raycast_all(ray({0, 0, 0}, {0, 0, 1}, c.mask))) owners.push_back(h.owner);
+    for (const ColliderRayHit& h : world_.raycast_all(ray({0, 0, 0}, {0, 0, 1}, c.mask))) owners.push_back(h.owner);
     std::sort(owners.begin(), owners.end());
     EXPECT_EQ(owners, c.owners) << "mask " << std::hex << c.mask;
     const auto nearest = world_.raycast(ray({0, 0, 0}, {0, 0, 1}, c.mask));
@@ -79,7 +79,7 @@ TEST_F(RaycastTest, ZeroDirectionReportsNothing) {
 TEST_F(RaycastTest, RayStartingInsideAColliderSkipsIt) {
   const auto all = world_.raycast_all(ray({0, 0, 5}, {0, 0, 1}, kAllLayers));
   ASSERT_EQ(all.size(), 2u);
-  for (const RaycastHit& h : all) EXPECT_NE(h.collider, near_);
+  for (const ColliderRayHit& h : all) EXPECT_NE(h.collider, near_);
   const auto nearest = world_.raycast(ray({0, 0, 5}, {0, 0, 1}, kAllLayers));
   ASSERT_TRUE(nearest);
   EXPECT_EQ(nearest->collider, ignored_);
@@ -89,7 +89,7 @@ TEST(Raycast, RayStartingInsideSphereAndCapsuleSkipsThem) {
   PhysicsWorld world;
   add_sphere(world, {0, 0, 0}, 1);
   ColliderDesc capsule;
-  capsule.shape = CapsuleShape{0.5f, 3, Axis::X, {0, 0, 0}};
+  capsule.shape = CapsuleShape{0.5f, 3, CapsuleAxis::X, {0, 0, 0}};
   capsule.pose.position = {0, 5, 0};
   world.add_collider(capsule);
   EXPECT_FALSE(world.raycast(ray({0.2f, 0.3f, 0}, {0, 0, 1}, kAllLayers)));

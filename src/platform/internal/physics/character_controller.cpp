@@ -32,7 +32,7 @@ class BlockingSweep : public btCollisionWorld::ConvexResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     const ColliderRecord* c = impl_.record_of(object);
-    return object != self_ && c && !c->is_trigger;
+    return object != self_ && c && !c->is_trigger && !c->ghost;
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
@@ -180,7 +180,7 @@ class Mover {
 };
 
 CapsuleShape capsule_of(const ControllerDesc& d) {
-  return CapsuleShape{std::max(d.radius, 1e-3f), std::max(d.height, 2 * std::max(d.radius, 1e-3f)), Axis::Y,
+  return CapsuleShape{std::max(d.radius, 1e-3f), std::max(d.height, 2 * std::max(d.radius, 1e-3f)), CapsuleAxis::Y,
                       d.center};
 }
 

@@ -202,7 +202,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   };
   const ColliderRecord* a = record(p0);
   const ColliderRecord* b = record(p1);
-  if (!a || !b) return false;
+  if (!a || !b || a->ghost || b->ghost) return false;
   // Trigger contacts need something that moves on one side; collisions need a dynamic body.
   if (a->is_trigger || b->is_trigger) return a->moves() || b->moves();
   return a->dynamic() || b->dynamic();
@@ -239,6 +239,7 @@ ColliderId PhysicsWorld::add_collider(const ColliderDesc& desc) {
   c.is_trigger = desc.is_trigger;
   c.enabled = desc.enabled;
   c.owner = desc.owner;
+  c.ghost = desc.ghost;
   c.built = std::move(built);
   impl_->rebuild_object(index);
   return impl_->id_of(index);

@@ -15,7 +15,7 @@
 
 namespace eng {
 
-enum class Axis { X = 0, Y = 1, Z = 2 };
+enum class CapsuleAxis { X = 0, Y = 1, Z = 2 };
 
 struct BoxShape {
   Vec3 size{1, 1, 1};
@@ -29,7 +29,7 @@ struct SphereShape {
 struct CapsuleShape {
   float radius = 0.5f;
   float height = 2;
-  Axis direction = Axis::Y;
+  CapsuleAxis direction = CapsuleAxis::Y;
   Vec3 center{0, 0, 0};
 };
 // Static only. Triangles are one-sided for queries: the front face is clockwise seen from the front.
@@ -52,6 +52,9 @@ struct ColliderDesc {
   bool is_trigger = false;
   bool enabled = true;
   uint64_t owner = 0;
+  // A ghost stands in for the shape of a body that has no collider: the body moves, but nothing
+  // pairs with it and no query or controller sweep meets it.
+  bool ghost = false;
 };
 
 struct BodyDesc {
@@ -184,9 +187,9 @@ class PhysicsWorld {
 
   // Queries. A collider reports at most one hit (its nearest); a ray starting inside a collider
   // does not report it.
-  std::optional<RaycastHit> raycast(const RayQuery& ray) const;
-  std::vector<RaycastHit> raycast_all(const RayQuery& ray) const;  // in no promised order
-  std::optional<RaycastHit> sphere_cast(const RayQuery& ray, float radius) const;
+  std::optional<ColliderRayHit> raycast(const RayQuery& ray) const;
+  std::vector<ColliderRayHit> raycast_all(const RayQuery& ray) const;  // in no promised order
+  std::optional<ColliderRayHit> sphere_cast(const RayQuery& ray, float radius) const;
   std::vector<ColliderId> overlap_sphere(Vec3 center, float radius, uint32_t layer_mask = kAllLayers,
                                          bool hit_triggers = true) const;
 

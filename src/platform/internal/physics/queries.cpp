@@ -25,7 +25,7 @@ std::optional<Ray> clip(const PhysicsWorld::Impl& impl, const RayQuery& q) {
 }
 
 bool accepts(const ColliderRecord& c, const RayQuery& q) {
-  return (q.layer_mask >> c.layer & 1u) && (q.hit_triggers || !c.is_trigger);
+  return !c.ghost && (q.layer_mask >> c.layer & 1u) && (q.hit_triggers || !c.is_trigger);
 }
 
 // Collects, per collider, its nearest hit along the ray; colliders that hold the ray's origin are
@@ -48,7 +48,7 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
       return m_closestHitFraction;
     const btVector3 normal = normal_in_world ? r.m_hitNormalLocal
                                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    RaycastHit hit;
+    ColliderRayHit hit;
     hit.collider = impl_.id_of(static_cast<uint32_t>(c - impl_.colliders.data()));
     hit.point = to_vec(ray_.from.lerp(ray_.to, r.m_hitFraction));
     hit.normal = normalized(to_vec(normal));
@@ -60,7 +60,7 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
       m_collisionObject = r.m_collisionObject;
       return r.m_hitFraction;
     }
-    for (RaycastHit& kept : hits)
+    for (ColliderRayHit& kept : hits)
       if (kept.collider == hit.collider) {
         if (hit.distance < kept.distance) kept = hit;
         return m_closestHitFraction;
@@ -70,7 +70,7 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
     return m_closestHitFraction;
   }
 
-  std::vector<RaycastHit> hits;
+  std::vector<ColliderRayHit> hits;
 
  private:
   const PhysicsWorld::Impl& impl_;
@@ -95,7 +95,7 @@ class SweepCollector : public btCollisionWorld::ConvexResultCallback {
                                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     // A sphere that starts touching a collider does not report it.
     if (!c || r.m_hitFraction <= 0 || normal.dot(ray_.to - ray_.from) >= 0) return m_closestHitFraction;
-    RaycastHit h;
+    ColliderRayHit h;
     h.collider = impl_.id_of(static_cast<uint32_t>(c - impl_.colliders.data()));
     h.point = to_vec(r.m_hitPointLocal);
     h.normal = normalized(to_vec(normal));
@@ -106,7 +106,7 @@ class SweepCollector : public btCollisionWorld::ConvexResultCallback {
     return r.m_hitFraction;
   }
 
-  std::optional<RaycastHit> hit;
+  std::optional<ColliderRayHit> hit;
 
  private:
   const PhysicsWorld::Impl& impl_;
@@ -121,7 +121,7 @@ class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const ColliderRecord* c = impl_.record_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return c && (mask_ >> c->layer & 1u) && (triggers_ || !c->is_trigger);
+    return c && !c->ghost && (mask_ >> c->layer & 1u) && (triggers_ || !c->is_trigger);
   }
 
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int,
@@ -146,7 +146,7 @@ class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-std::optional<RaycastHit> PhysicsWorld::raycast(const RayQuery& q) const {
+std::optional<ColliderRayHit> PhysicsWorld::raycast(const RayQuery& q) const {
   const std::optional<Ray> ray = clip(*impl_, q);
   if (!ray) return std::nullopt;
   RayCollector collector(*impl_, q, *ray, true);
@@ -155,7 +155,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const RayQuery& q) const {
   return collector.hits.front();
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycast_all(const RayQuery& q) const {
+std::vector<ColliderRayHit> PhysicsWorld::raycast_all(const RayQuery& q) const {
   const std::optional<Ray> ray = clip(*impl_, q);
   if (!ray) return {};
   RayCollector collector(*impl_, q, *ray, false);
@@ -163,7 +163,7 @@ std::vector<RaycastHit> PhysicsWorld::raycast_all(const RayQuery& q) const {
   return std::move(collector.hits);
 }
 
-std::optional<RaycastHit> PhysicsWorld::sphere_cast(const RayQuery& q, float radius) const {
+std::optional<ColliderRayHit> PhysicsWorld::sphere_cast(const RayQuery& q, float radius) const {
   const std::optional<Ray> ray = clip(*impl_, q);
   if (!ray || !(radius > 0)) return std::nullopt;
   btSphereShape sphere(radius);

@@ -51,6 +51,7 @@ struct ColliderRecord {
   bool is_trigger = false;
   bool enabled = true;
   uint64_t owner = 0;
+  bool ghost = false;
   BuiltShape built;
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody when `body` is set
   std::optional<BodyState> body;
