@@ -213,3 +213,29 @@ TEST_F(UiControls, TextsOfTheWorldKeepChineseAndSkipInactiveObjects) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST_F(UiControls, AScrollViewDragsItsContentAndHoldsItInsideTheViewport) {
+  // A 100 x 100 viewport at (100, 100) with content 100 x 300 anchored to its top.
+  load(ui_scene(control("View", "100, 100", R"({"type": "ScrollRect", "fields": {"content": {"ref": "List"},
+    "horizontal": false}})", R"("children": [{"id": "List", "components": [{"type": "RectTransform", "fields": {
+    "anchor_min": [0, 1], "anchor_max": [0, 1], "pivot": [0, 1], "size_delta": [100, 300]}}]}], )")));
+  auto& view = *engine.find("Canvas/View")->get_component<ScrollRect>();
+  EXPECT_FLOAT_EQ(view.normalized_position().y, 1) << "the content's top is shown";
+  engine.input().add_touch(1, TouchPhase::Began, {150, 150});
+  engine.run_frame(0.02);
+  engine.input().add_touch(1, TouchPhase::Moved, {190, 250});  // up by 100 of a range of 200
+  engine.run_frame(0.02);
+  EXPECT_FLOAT_EQ(view.normalized_position().y, 0.5f);
+  EXPECT_EQ(view.normalized_position().x, 0);
+  engine.input().add_touch(1, TouchPhase::Moved, {190, 650});  // far past the bottom of the content
+  engine.run_frame(0.02);
+  EXPECT_FLOAT_EQ(view.normalized_position().y, 0);
+  view.set_normalized_position({0, 0.25f});
+  EXPECT_FLOAT_EQ(engine.find("Canvas/View/List")->get_component<RectTransform>()->rect().y_max(), 350);
+}
+
+}  // namespace
+}  // namespace eng::test
