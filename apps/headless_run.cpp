@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
+#include "platform/ui.h"
 #include "report.h"
 
 namespace sniper {
@@ -31,8 +32,8 @@ bool start_scene(eng::Engine& engine, const RunOptions& o) {
   return engine.load_scene_now(o.build.value_or(0));
 }
 
-// The input script's UI-phase events. Clicks and aims need the UI and the camera rig, which this
-// build does not have yet: they are warning lines.
+// The input script's UI-phase events. Aims need the camera rig, which this build does not have yet:
+// they are warning lines.
 void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
   engine.post_ui_action([&engine, &e] {
     switch (e.kind) {
@@ -43,8 +44,19 @@ void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
         break;
       }
       case eng::ScriptEventKind::Click:
-        engine.log().warning("runner", engine.find(e.name) ? "click " + e.name + ": the object has no button"
-                                                           : "click " + e.name + ": no active object at that path");
+        switch (eng::Ui::click(e.name)) {
+          case eng::ClickResult::Clicked:
+            break;
+          case eng::ClickResult::NoObject:
+            engine.log().warning("runner", "click " + e.name + ": no active object at that path");
+            break;
+          case eng::ClickResult::NoControl:
+            engine.log().warning("runner", "click " + e.name + ": the object has no button or toggle in the world");
+            break;
+          case eng::ClickResult::NotInteractable:
+            engine.log().warning("runner", "click " + e.name + ": the control is not interactable");
+            break;
+        }
         break;
       case eng::ScriptEventKind::Aim:
         engine.log().warning("runner", "aim " + e.name + ": there is no camera rig to turn");

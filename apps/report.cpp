@@ -3,6 +3,7 @@
 #include "platform/host_activity.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "platform/ui.h"
 
 namespace sniper {
 
@@ -77,7 +78,9 @@ json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::str
     store[e.key] = {{"type", std::string(e.type)}, {"value", value}};
   }
   r["store"] = store;
-  r["texts"] = json::object();
+  json texts = json::object();
+  for (auto& [path, text] : eng::Ui::texts()) texts[path] = text;
+  r["texts"] = texts;
 
   json log = json::array();
   for (const auto& line : engine.log().lines()) {

@@ -85,6 +85,22 @@ TEST_F(SniperRun, InputScriptTestAidsWarnWhenThereIsNothingToActOn) {
   EXPECT_NE(warnings[2].find("Camera has no method \"Render\""), std::string::npos) << warnings[2];
 }
 
+TEST_F(SniperRun, ReportTextsHoldTheWorldsTextsAndScriptedClicksReachToggles) {
+  write("scene.json", R"({"scene": "hud", "objects": [{"id": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"id": "Title", "components": [{"type": "Text", "fields": {"text": "选择水平"}}]},
+    {"id": "Off", "active": false, "components": [{"type": "Text", "fields": {"text": "hidden"}}]},
+    {"id": "Sound", "components": [{"type": "Image"}, {"type": "Toggle"}]}]}]})");
+  write("script.json", R"({"events": [{"frame": 2, "click": "Canvas/Sound"}, {"frame": 2, "click": "Canvas/Title"}]})");
+  RunResult r = run("--headless --frames 3 --store :memory: --scene-file " + path("scene.json").string() +
+                    " --input " + path("script.json").string());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.report["texts"], nlohmann::json({{"Canvas/Title", "选择水平"}}));
+  std::vector<std::string> warnings;
+  for (const auto& line : r.report["log"])
+    if (line["level"] == "warning") warnings.push_back(line["text"]);
+  EXPECT_EQ(warnings, (std::vector<std::string>{"click Canvas/Title: the object has no button or toggle in the world"}));
+}
+
 TEST_F(SniperRun, WatchReportsWorldPoseOrNull) {
   RunResult r = run("--headless --frames 1 --store :memory: --watch \"Main Camera\" --watch Nobody");
   ASSERT_EQ(r.exit_code, 0) << r.err;
