@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 
@@ -90,6 +91,11 @@ json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::str
   json loads = json::array();
   for (const auto& l : engine.scene_loads()) loads.push_back({{"frame", l.frame}, {"build", l.build}, {"scene", l.scene}});
   r["scene_loads"] = loads;
+  json audio = json::array();
+  for (const auto& a : eng::played_audio())
+    audio.push_back({{"frame", a.frame}, {"kind", eng::to_string(a.event.kind)}, {"clip", a.event.clip},
+                     {"pitch", a.event.pitch}, {"volume", a.event.volume}});
+  r["audio"] = audio;
   r["host_calls"] = json::array();
 
   json state = json::object();
