@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "platform/audio.h"
 #include "platform/host_activity.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
@@ -98,6 +99,11 @@ json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::str
   for (const auto& c : eng::host_activity().calls())
     host_calls.push_back({{"frame", c.frame}, {"method", c.method}, {"args", c.args}});
   r["host_calls"] = host_calls;
+  json audio = json::array();
+  for (const auto& a : eng::played_audio())
+    audio.push_back({{"frame", a.frame}, {"kind", eng::to_string(a.event.kind)}, {"clip", a.event.clip},
+                     {"pitch", a.event.pitch}, {"volume", a.event.volume}});
+  r["audio"] = audio;
 
   json state = json::object();
   for (const eng::StaticFieldInfo* s : eng::TypeRegistry::global().statics())

@@ -27,6 +27,8 @@ class World;
 struct EngineOptions {
   std::string program = "sniper";  // which build list of scenes/builds.json
   std::filesystem::path scenes_dir = std::filesystem::path(SNIPER_SOURCE_DIR) / "scenes";
+  // Sounds, meshes and textures by name: audio/*.wav, meshes/*.obj, textures/*.png.
+  std::filesystem::path assets_dir = std::filesystem::path(SNIPER_SOURCE_DIR) / "assets";
   std::string store_path = ":memory:";
   uint32_t seed = 0;
   bool echo_log = true;

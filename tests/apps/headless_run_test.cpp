@@ -10,7 +10,7 @@ TEST_F(SniperRun, ReportHoldsEveryKeyAfterAFixedRun) {
   RunResult r = run("--headless --frames 120 --dt 0.05 --store :memory:");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   for (const char* key : {"frames", "build", "scene", "time", "real_time", "clock", "time_scale", "fixed_delta", "store",
-                          "texts", "log", "scene_loads", "host_calls", "state", "watch"})
+                          "texts", "log", "scene_loads", "audio", "host_calls", "state", "watch"})
     EXPECT_TRUE(r.report.contains(key)) << key;
   EXPECT_EQ(r.report["frames"], 120);
   EXPECT_DOUBLE_EQ(r.report["real_time"].get<double>(), 6.0);

@@ -1,5 +1,7 @@
 #include "platform/internal/scene_builder.h"
 
+#include "platform/internal/json_color.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -39,21 +41,8 @@ glm::vec<N, float> vector_of(const json& v, const std::string& where) {
 }
 
 Color color_of(const json& v, const std::string& where) {
-  if (v.is_string()) {
-    std::string s = v.get<std::string>();
-    if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-        s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-      auto channel = [&](size_t i) { return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.f; };
-      return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.f};
-    }
-    fail(where, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + v.dump());
-  }
-  if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
-    Color c{number(v[0], where), number(v[1], where), number(v[2], where), 1};
-    if (v.size() == 4) c.a = number(v[3], where);
-    return c;
-  }
-  fail(where, "expected a colour, got " + v.dump());
+  if (auto c = parse_color(v)) return *c;
+  fail(where, "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or an array of 3 or 4 numbers, got " + v.dump());
 }
 
 }  // namespace
