@@ -1,16 +1,224 @@
 #include "missions/GuiScript.h"
 
+#include "frontend/MainMenuScript.h"
+#include "missions/Level02Walk.h"
+#include "missions/MissionTable.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
 #include "platform/reflect.h"
+#include "platform/settings_store.h"
+#include "platform/ui_graphics.h"
+#include "player/General.h"
+#include "player/Gun.h"
+#include "services/CallAndroidUtil.h"
 
-void GuiScript::start() { Instance = this; }
+namespace {
+eng::SettingsStore& store() { return eng::Engine::current().store(); }
+}  // namespace
 
-void GuiScript::ComlpleteFuction() {}
+void GuiScript::start() {
+  MainMenuScript::isShowLoadingAd = false;
+  eng::Time::set_time_scale(1);
+  Instance = this;
+  General::cash = 0;
+  cashonce = false;
+  Level02Walk::escape = false;
+  levelonce = false;
+  nextbool = failed = completed = false;
+  delaytimer = 3;
+  Gun::shot = false;
+  eng::Application::set_target_frame_rate(300);
+  currentlevelno = eng::Scenes::build_index();
+}
 
-void GuiScript::FailFuction() {}
+void GuiScript::clear_zoom() { Gunn->require_component<Gun>().Zooming = false; }
+
+void GuiScript::add_mission_cash() { store().set_int("cash", store().get_int("cash", 0) + General::cash); }
+
+void GuiScript::play_button_sound() { buttonsound->require_component<eng::AudioSource>().play(); }
+
+void GuiScript::ComlpleteFuction() {
+  const MissionRow row = mission_row(currentlevelno);
+  if (row.threshold && General::score >= *row.threshold) {
+    completed = true;
+    if (row.logs_completion) eng::log_info("GuiScript", "Completed");
+  }
+  if (!completed) return;
+  completed = false;
+  Preferences();
+  add_mission_cash();
+  clear_zoom();
+  invoke("ActionCameraActive", 2);
+  invoke("ZoomDeactive", 0.1);
+  invoke("CompleteActive", 2.5);
+}
+
+void GuiScript::Preferences() {
+  if (levelonce) return;
+  const std::string_view key = mission_row(eng::Scenes::build_index()).unlock_key;
+  if (!key.empty()) store().set_int(key, 1);
+  // Build 9 writes its key again on each completion.
+  if (eng::Scenes::build_index() != 9) levelonce = true;
+}
+
+void GuiScript::FailFuction() {
+  if (!failed) return;
+  failed = false;
+  const MissionRow row = mission_row(currentlevelno);
+  switch (row.failure) {
+    case FailureRule::HealthBar: {
+      const General& hud = generalScript->require_component<General>();
+      if (hud.HealthBar->fill_amount() == 0) {
+        invoke("FailActive", 0.2);
+        invoke("ZoomDeactive", 0.1);
+        clear_zoom();
+      }
+      break;
+    }
+    case FailureRule::FreeModeClock: {
+      const General& hud = generalScript->require_component<General>();
+      if (hud.timer <= 0 && store().get_int("FreeScore", 0) < General::score) store().set_int("FreeScore", General::score);
+      break;
+    }
+    case FailureRule::Escape:
+      if (row.escape()) {
+        failed = true;
+        if (!row.zoom_kept) clear_zoom();
+        invoke("FailActive", 0.2);
+        invoke("ZoomDeactive", 0.1);
+      }
+      break;
+    case FailureRule::None:
+      break;
+  }
+  // The delay counts handled calls, each lowering it by the frame time.
+  if (delaytimer > 0) {
+    delaytimer -= eng::Time::delta_time();
+    if (delaytimer > 0) return;
+  }
+  if (!cashonce) {
+    add_mission_cash();
+    cashonce = true;
+  }
+  clear_zoom();
+  invoke("ActionCameraActive", 2);
+  invoke("FailActive", 0.2);
+  invoke("ZoomDeactive", 0.1);
+}
+
+void GuiScript::ActionCameraActive() { ActionCameraa->set_active(false); }
+void GuiScript::ZoomDeactive() { ZoomRect->set_active(false); }
+
+void GuiScript::open_panel(eng::GameObject& panel, const char* log_line) {
+  panel.set_active(true);
+  CallAndroidUtil::GetInstance().CallAndroid("chaping", {});
+  eng::log_info("GuiScript", log_line);
+}
+
+void GuiScript::CompleteActive() { open_panel(*CompleteUI, "111"); }
+void GuiScript::FailActive() { open_panel(*FailUI, "111"); }
+void GuiScript::PauseActive() { open_panel(*Pauseui, "11"); }
+void GuiScript::PauseDeactive() { Pauseui->set_active(false); }
+
+void GuiScript::PauseButton() {
+  clear_zoom();
+  ActionCameraa->set_active(false);
+  TouchSensitivityPanel->set_active(false);
+  invoke("PauseActive", 0);
+  eng::Time::set_time_scale(0);
+}
+
+void GuiScript::ResumeButton() {
+  play_button_sound();
+  invoke("PauseDeactive", 0);
+  ActionCameraa->set_active(true);
+  invoke("removeAdmobeBannerAd", 0);
+  eng::Time::set_time_scale(1);
+}
+
+void GuiScript::RestartButton() {
+  add_mission_cash();
+  clear_zoom();
+  play_button_sound();
+  eng::Scenes::load(eng::Scenes::build_index());
+  invoke("removeAdmobeBannerAd", 0);
+  CallAndroidUtil::GetInstance().CallAndroid("chaping", {});
+  eng::log_info("GuiScript", "111");
+}
+
+void GuiScript::NextButton() {
+  MainMenuScript::levelsMenu = true;
+  MainMenuScript::splashcheck = false;
+  nextbool = true;
+  eng::Scenes::load(0);
+  invoke("removeAdmobeBannerAd", 0);
+}
+
+void GuiScript::MainMenuButton() {
+  MainMenuScript::splashcheck = false;
+  add_mission_cash();
+  const int build = eng::Scenes::build_index();
+  if (build == 2 && store().get_int("FreeScore", 0) < General::score) store().set_int("FreeScore", General::score);
+  if (build == 1) {
+    const float timer = generalScript->require_component<General>().timer;
+    if (store().get_float("Timer", 0) < timer) store().set_float("Timer", timer);
+  }
+  MainMenuScript::leveltoload = 0;
+  eng::Scenes::load(21);
+  CallAndroidUtil::GetInstance().CallAndroid("chaping", {});
+  eng::log_info("GuiScript", "111");
+}
+
+void GuiScript::QuitYesButton() {
+  play_button_sound();
+  eng::Application::quit();
+}
+
+void GuiScript::QuitNoButton() {
+  ActionCameraa->set_active(true);
+  QuitUI->set_active(false);
+  eng::Time::set_time_scale(1);
+}
+
+void GuiScript::VideoelseAdmobeAd() { eng::Time::set_time_scale(0); }
 
 ENG_REGISTER_TYPE(GuiScript, eng::Behaviour) {
+  type.field("Pauseui", &GuiScript::Pauseui);
+  type.field("CompleteUI", &GuiScript::CompleteUI);
+  type.field("FailUI", &GuiScript::FailUI);
+  type.field("QuitUI", &GuiScript::QuitUI);
+  type.field("TouchSensitivityPanel", &GuiScript::TouchSensitivityPanel);
+  type.field("ZoomRect", &GuiScript::ZoomRect);
+  type.field("ActionCameraa", &GuiScript::ActionCameraa);
+  type.field("Gunn", &GuiScript::Gunn);
+  type.field("generalScript", &GuiScript::generalScript);
+  type.field("buttonsound", &GuiScript::buttonsound);
+  type.field("currentlevelno", &GuiScript::currentlevelno);
+  type.field("delaytimer", &GuiScript::delaytimer);
+  type.field("levelonce", &GuiScript::levelonce);
+  type.field("cashonce", &GuiScript::cashonce);
   type.method("ComlpleteFuction", &GuiScript::ComlpleteFuction);
+  type.method("Preferences", &GuiScript::Preferences);
   type.method("FailFuction", &GuiScript::FailFuction);
+  type.method("ActionCameraActive", &GuiScript::ActionCameraActive);
+  type.method("ZoomDeactive", &GuiScript::ZoomDeactive);
+  type.method("CompleteActive", &GuiScript::CompleteActive);
+  type.method("FailActive", &GuiScript::FailActive);
+  type.method("PauseActive", &GuiScript::PauseActive);
+  type.method("PauseDeactive", &GuiScript::PauseDeactive);
+  type.method("removeAdmobeBannerAd", &GuiScript::removeAdmobeBannerAd);
+  type.method("PauseButton", &GuiScript::PauseButton);
+  type.method("ResumeButton", &GuiScript::ResumeButton);
+  type.method("RestartButton", &GuiScript::RestartButton);
+  type.method("NextButton", &GuiScript::NextButton);
+  type.method("MainMenuButton", &GuiScript::MainMenuButton);
+  type.method("QuitYesButton", &GuiScript::QuitYesButton);
+  type.method("QuitNoButton", &GuiScript::QuitNoButton);
+  type.method("AdmobelargeBannerAd", &GuiScript::AdmobelargeBannerAd);
+  type.method("ShowAd", &GuiScript::ShowAd);
+  type.method("MoreGames", &GuiScript::MoreGames);
+  type.method("scopPanel", &GuiScript::scopPanel);
+  type.method("VideoelseAdmobeAd", &GuiScript::VideoelseAdmobeAd);
   type.static_field("Instance", &GuiScript::Instance);
   type.static_field("completed", &GuiScript::completed);
   type.static_field("failed", &GuiScript::failed);

@@ -18,6 +18,13 @@ struct GuiCommand {
   Rect rect;          // top-left origin
   std::string what;   // texture name or text
   Color color{1, 1, 1, 1};
+  int font_size = 0;  // labels: the label style's size (0: the default size)
+};
+
+// The default label style. A change stays in force for every later label of the engine's life.
+struct GuiLabelStyle {
+  int font_size = 0;
+  Color text_color{1, 1, 1, 1};
 };
 
 struct Gui {
@@ -29,6 +36,7 @@ struct Gui {
   // The tint of the commands that follow; white at the start of every frame.
   static void set_color(Color color);
   static Color color();
+  static GuiLabelStyle& label_style();
   // The commands recorded in the current (or, after the frame, the last) drawing pass.
   static const std::vector<GuiCommand>& draw_list();
 };

@@ -20,6 +20,7 @@ class Random {
   Vec3 inside_unit_sphere();
   Vec2 inside_unit_circle();
   Vec3 on_unit_sphere();
+  Quat rotation();  // uniformly distributed
 
  private:
   std::mt19937 gen_;
@@ -32,6 +33,7 @@ struct Rand {
   static float value();
   static Vec3 inside_unit_sphere();
   static Vec2 inside_unit_circle();
+  static Quat rotation();
 };
 
 }  // namespace eng

@@ -43,10 +43,20 @@ Vec3 Random::on_unit_sphere() {
   }
 }
 
+Quat Random::rotation() {
+  // Shoemake's method: three uniform numbers give a uniformly distributed unit quaternion.
+  float u1 = value(), u2 = value(), u3 = value();
+  constexpr float kTwoPi = 6.28318530718f;
+  float a = std::sqrt(1 - u1), b = std::sqrt(u1);
+  return glm::normalize(Quat(b * std::cos(kTwoPi * u3), a * std::sin(kTwoPi * u2), a * std::cos(kTwoPi * u2),
+                             b * std::sin(kTwoPi * u3)));
+}
+
 int Rand::range(int lo, int hi) { return current_world().random().range(lo, hi); }
 float Rand::range(float lo, float hi) { return current_world().random().range(lo, hi); }
 float Rand::value() { return current_world().random().value(); }
 Vec3 Rand::inside_unit_sphere() { return current_world().random().inside_unit_sphere(); }
 Vec2 Rand::inside_unit_circle() { return current_world().random().inside_unit_circle(); }
+Quat Rand::rotation() { return current_world().random().rotation(); }
 
 }  // namespace eng

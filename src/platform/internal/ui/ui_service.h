@@ -45,6 +45,7 @@ class UiService : public WorldService {
 
   std::vector<GuiCommand>& draw_list() { return draw_list_; }
   Color gui_color = {1, 1, 1, 1};
+  GuiLabelStyle label_style;
   // Whether a pointer pressed inside a GUI rectangle (top-left origin) was released inside it this frame.
   bool gui_released_in(const Rect& gui_rect) const;
 

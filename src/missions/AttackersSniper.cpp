@@ -1,0 +1,5 @@
+#include "missions/AttackersSniper.h"
+
+#include "platform/reflect.h"
+
+ENG_REGISTER_TYPE(AttackersSniper, eng::Behaviour) { type.static_field("escape", &AttackersSniper::escape); }

@@ -1,0 +1,5 @@
+#include "missions/Level15.h"
+
+#include "platform/reflect.h"
+
+ENG_REGISTER_TYPE(Level15, eng::Behaviour) { type.static_field("escape", &Level15::escape); }

@@ -1,0 +1,5 @@
+#include "missions/Level3.h"
+
+#include "platform/reflect.h"
+
+ENG_REGISTER_TYPE(Level3, eng::Behaviour) { type.static_field("escape", &Level3::escape); }

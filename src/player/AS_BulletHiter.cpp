@@ -1,0 +1,36 @@
+#include "player/AS_BulletHiter.h"
+
+#include "platform/engine.h"
+#include "platform/reflect.h"
+#include "player/AS_Bullet.h"
+#include "player/AS_SoundOnHit.h"
+
+void AS_BulletHiter::awake() {
+  if (!RootObject) RootObject = &transform().root()->game_object();
+}
+
+void AS_BulletHiter::OnHit(const eng::RaycastHit& hit, AS_Bullet& bullet) {
+  if (!DecayFX) return;
+  eng::GameObject& decal = eng::instantiate(*DecayFX, hit.point, eng::kIdentity);
+  decal.transform().set_rotation(eng::look_rotation(bullet.transform().forward() - eng::Vec3(0, 0.2f, 0)));
+  eng::destroy(decal, DecayDuration);
+}
+
+void AS_BulletHiter::AddAudio(eng::Vec3 point) {
+  eng::GameObject& sound = eng::Engine::current().create_object("SoundHit");
+  sound.transform().set_position(point);
+  // Its sounds are in place before its start runs, which is after this call.
+  sound.add_component<AS_SoundOnHit>().Sounds = Sounds;
+  eng::destroy(sound, 3);
+}
+
+ENG_REGISTER_TYPE(AS_BulletHiter, eng::Behaviour) {
+  type.field("ParticleHit", &AS_BulletHiter::ParticleHit);
+  type.field("ParticleFlow", &AS_BulletHiter::ParticleFlow);
+  type.field("ParticleLifeTime", &AS_BulletHiter::ParticleLifeTime);
+  type.field("ParticleParticleFlowLifeTime", &AS_BulletHiter::ParticleParticleFlowLifeTime);
+  type.field("RootObject", &AS_BulletHiter::RootObject);
+  type.field("DecayFX", &AS_BulletHiter::DecayFX);
+  type.field("DecayDuration", &AS_BulletHiter::DecayDuration);
+  type.field("Sounds", &AS_BulletHiter::Sounds);
+}

@@ -1,0 +1,9 @@
+#include "player/AS_RagdollReplace.h"
+
+#include "platform/reflect.h"
+
+void AS_RagdollReplace::start() {
+  if (!LootAtObject) LootAtObject = &transform().root()->game_object();
+}
+
+ENG_REGISTER_TYPE(AS_RagdollReplace, eng::Behaviour) { type.field("LootAtObject", &AS_RagdollReplace::LootAtObject); }

@@ -1,0 +1,19 @@
+#pragma once
+// The impact sound object: plays one of its sounds at random, at a pitch that follows the time
+// scale but never drops below 0.5.
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/behaviour.h"
+#include "platform/ref.h"
+#include "platform/resources.h"
+
+class AS_SoundOnHit : public eng::Behaviour {
+ public:
+  eng::Ref<eng::AudioSource> audiosource;
+  std::vector<eng::ResourceRef<eng::AudioClip>> Sounds;
+
+  void awake() override;
+  void start() override;
+  void update() override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Turns its object by a fixed angle every frame (per frame, not per second).
+#include "platform/behaviour.h"
+#include "platform/math.h"
+
+class AS_rotation : public eng::Behaviour {
+ public:
+  eng::Vec3 Speed{0, 0, 0};
+  void update() override;
+};

@@ -1,0 +1,69 @@
+#include "player/GunHanddle.h"
+
+#include "platform/reflect.h"
+#include "player/FPSController.h"
+#include "player/Gun.h"
+
+void GunHanddle::start() {
+  if (Guns.empty())
+    for (Gun* gun : game_object().get_components_in_children<Gun>()) Guns.emplace_back(gun);
+  for (auto& gun : Guns) {
+    if (FPScamera) {
+      gun->NormalCamera = FPScamera;
+      gun->fovTemp = FPScamera->field_of_view;
+    }
+  }
+  SwitchGun(0);
+}
+
+void GunHanddle::Shoot() {
+  if (CurrentGun) CurrentGun->Shoot();
+}
+void GunHanddle::Zoom() {
+  if (CurrentGun) CurrentGun->Zoom();
+}
+void GunHanddle::ZoomToggle() {
+  if (CurrentGun) CurrentGun->ZoomToggle();
+}
+void GunHanddle::Reload() {
+  if (CurrentGun) CurrentGun->Reload();
+}
+void GunHanddle::ZoomAdjust(int delta) {
+  if (CurrentGun) CurrentGun->ZoomDelta(delta);
+}
+void GunHanddle::OffsetAdjust(eng::Vec2 delta) {
+  if (CurrentGun) CurrentGun->OffsetAdjust(delta);
+}
+void GunHanddle::HoldBreath(int noiseMult) {
+  if (CurrentGun) CurrentGun->FPSmotor->Holdbreath(static_cast<float>(noiseMult));
+}
+
+void GunHanddle::SwitchGun(int index) {
+  if (!FPScamera->enabled()) return;
+  for (auto& gun : Guns) gun->SetActive(false);
+  if (!Guns.empty() && index >= 0 && index < static_cast<int>(Guns.size())) {
+    GunIndex = index;
+    CurrentGun = Guns[static_cast<size_t>(index)];
+    CurrentGun->SetActive(true);
+  }
+}
+
+void GunHanddle::SwitchGun() { SwitchGun(GunIndex + 1 < static_cast<int>(Guns.size()) ? GunIndex + 1 : 0); }
+
+void GunHanddle::Hide(eng::Ref<eng::GameObject>, bool) {}
+
+ENG_REGISTER_TYPE(GunHanddle, eng::Behaviour) {
+  type.field("FPScamera", &GunHanddle::FPScamera);
+  type.field("Guns", &GunHanddle::Guns);
+  type.field("GunIndex", &GunHanddle::GunIndex);
+  type.field("CurrentGun", &GunHanddle::CurrentGun);
+  type.method("Shoot", &GunHanddle::Shoot);
+  type.method("Zoom", &GunHanddle::Zoom);
+  type.method("ZoomToggle", &GunHanddle::ZoomToggle);
+  type.method("Reload", &GunHanddle::Reload);
+  type.method("ZoomAdjust", &GunHanddle::ZoomAdjust);
+  type.method("OffsetAdjust", &GunHanddle::OffsetAdjust);
+  type.method("HoldBreath", &GunHanddle::HoldBreath);
+  type.method("SwitchGun", static_cast<void (GunHanddle::*)(int)>(&GunHanddle::SwitchGun));
+  type.method("SwitchGun", static_cast<void (GunHanddle::*)()>(&GunHanddle::SwitchGun));
+}

@@ -1,0 +1,5 @@
+#include "player/Hit_Body.h"
+
+#include "platform/reflect.h"
+
+ENG_REGISTER_TYPE(Hit_Body, HitZone) {}
