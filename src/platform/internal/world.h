@@ -97,6 +97,8 @@ class World {
   // Scenes.
   void request_load(int build_index, std::string name);
   bool load_now(int build_index, const std::string& name, int as_build);
+  // The file of a scene by build index or name; an error line when there is none.
+  std::optional<std::filesystem::path> scene_file(int build_index, const std::string& name);
   bool load_scene_file(const std::filesystem::path& file, int as_build);
   bool load_scene_text(std::string_view json, std::string_view file_name, int as_build);
   void set_build_override(int build) { build_override_ = build; }
@@ -211,8 +213,7 @@ class World {
   bool in_end_of_frame_ = false;
 
   struct LoadRequest {
-    int build = -1;
-    std::string name;
+    std::filesystem::path file;
   };
   std::optional<LoadRequest> pending_load_;
   int build_override_ = -1;

@@ -8,31 +8,42 @@
 namespace eng {
 
 namespace {
-const BuildEntry* find_entry(const BuildList& builds, int build_index, const std::string& name, Log& log) {
-  const BuildEntry* entry = name.empty() ? builds.by_index(build_index) : builds.by_name(name);
-  if (!entry)
-    log.error("scenes", name.empty() ? fmt::format("no scene with build index {} in the build list", build_index)
-                                     : fmt::format("no scene named \"{}\" in the build list", name));
-  return entry;
+
+// A scene name outside the build list names scenes/<name>.json, so that scenes of our own (the
+// range, test scenes) load by name too; such a scene has no build index unless one is given.
+bool plain_name(const std::string& name) {
+  return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
 }
+
 }  // namespace
 
+std::optional<std::filesystem::path> World::scene_file(int build_index, const std::string& name) {
+  const BuildEntry* entry = name.empty() ? builds_.by_index(build_index) : builds_.by_name(name);
+  if (entry) return options_.scenes_dir / entry->file;
+  if (!name.empty() && plain_name(name)) {
+    std::filesystem::path file = options_.scenes_dir / (name + ".json");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+  }
+  log_.error("scenes", name.empty() ? fmt::format("no scene with build index {} in the build list", build_index)
+                                    : fmt::format("no scene named \"{}\"", name));
+  return std::nullopt;
+}
+
 void World::request_load(int build_index, std::string name) {
-  if (const BuildEntry* entry = find_entry(builds_, build_index, name, log_))
-    pending_load_ = LoadRequest{entry->build, entry->scene};
+  if (auto file = scene_file(build_index, name)) pending_load_ = LoadRequest{*file};
 }
 
 bool World::load_now(int build_index, const std::string& name, int as_build) {
-  const BuildEntry* entry = find_entry(builds_, build_index, name, log_);
-  return entry && load_scene_file(options_.scenes_dir / entry->file, as_build);
+  auto file = scene_file(build_index, name);
+  return file && load_scene_file(*file, as_build);
 }
 
 void World::run_pending_load() {
   if (!pending_load_) return;
   LoadRequest request = std::move(*pending_load_);
   pending_load_.reset();
-  const BuildEntry* entry = builds_.by_index(request.build);
-  load_scene_file(options_.scenes_dir / entry->file, -1);
+  load_scene_file(request.file, -1);
 }
 
 bool World::load_scene_file(const std::filesystem::path& file, int as_build) {
