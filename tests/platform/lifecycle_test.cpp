@@ -169,6 +169,19 @@ TEST_F(EngineTest, ActivityFollowsParents) {
   EXPECT_EQ(lines_of("c:awake").size(), 1u);
 }
 
+class Companion : public Behaviour {
+ public:
+  void awake() override { game_object().add_component<Counter>(); }
+};
+ENG_REGISTER_TYPE(Companion, Behaviour) {}
+
+TEST_F(EngineTest, AddComponentReturnsTheNewComponentWhenItsWakeAddsAnother) {
+  GameObject& o = engine.create_object("o");
+  Companion& c = o.add_component<Companion>();
+  EXPECT_EQ(&c.type(), &type_of<Companion>());
+  EXPECT_NE(o.get_component<Counter>(), nullptr);
+}
+
 TEST_F(EngineTest, StaticFieldsStartAfreshPerEngine) {
   {
     EngineOptions o = options();

@@ -92,8 +92,11 @@ void World::attach_component(GameObject& object, std::unique_ptr<Component> c, c
 Component& World::add_component(GameObject& object, const TypeInfo& type) {
   if (!type.create) fault("cannot add " + type.name + ": it is abstract");
   if (type.is_a(type_of<Transform>())) fault("'" + object.name_ + "' already has a Transform");
-  attach_component(object, type.create(), type, true);
-  return *object.components_.back();
+  std::unique_ptr<Component> made = type.create();
+  Component& component = *made;
+  // Its wake may add further components, so the new one is not necessarily the last afterwards.
+  attach_component(object, std::move(made), type, true);
+  return component;
 }
 
 void World::queue_start(Behaviour& b) {
