@@ -1,14 +1,13 @@
-// The range played headless: four shots at the standing target kill it and count the kill.
+// The range played headless: a head shot at the standing target kills it and counts the kill.
 #include "sniper_run.h"
 
 namespace sniper::test {
 namespace {
 
-TEST_F(SniperRun, FourShotsOnTheRangeKillTheTargetAndLeaveItsRagdoll) {
-  write("script.json", R"({"events": [
-    {"frame": 30, "call": "GunHanddle.Shoot"}, {"frame": 160, "call": "GunHanddle.Shoot"},
-    {"frame": 290, "call": "GunHanddle.Shoot"}, {"frame": 420, "call": "GunHanddle.Shoot"}]})");
-  RunResult r = run("--headless --scene range --frames 520 --store :memory: --input " + path("script.json").string() +
+TEST_F(SniperRun, AHeadShotOnTheRangeKillsTheTargetAndLeavesItsRagdoll) {
+  // The range's targets take one head shot (30 hit points).
+  write("script.json", R"({"events": [{"frame": 10, "call": "GunHanddle.Shoot"}, {"frame": 200, "call": "GunHanddle.Shoot"}]})");
+  RunResult r = run("--headless --scene range --frames 300 --store :memory: --input " + path("script.json").string() +
                     " --watch Target --watch \"Ragdoll(Clone)\" --watch Target2");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.report["state"]["General.score"], 10);
@@ -19,7 +18,8 @@ TEST_F(SniperRun, FourShotsOnTheRangeKillTheTargetAndLeaveItsRagdoll) {
   EXPECT_TRUE(r.report["watch"]["Target2"].is_object());  // the second target stands
   int fire = 0;
   for (const auto& a : r.report["audio"]) fire += a["clip"] == "gun_fire";
-  EXPECT_EQ(fire, 4);
+  EXPECT_EQ(fire, 2);
+  for (const auto& line : r.report["log"]) EXPECT_NE(line["level"], "error") << line.dump();
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ TEST_F(RifleTest, TheFirstRifleIsSelectedAndTheOthersHidden) {
 
 TEST_F(RifleTest, AShotNeedsTheFireRateToHavePassedStrictly) {
   rifle().SemiAuto = true;
+  rifle().FireRate = 0.2f;
   frames(11);  // 0.2 s since the start: not yet past it
   holder().Shoot();
   EXPECT_EQ(fire_sounds(), 0);
