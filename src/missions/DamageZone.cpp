@@ -6,7 +6,11 @@
 
 void DamageZone::on_trigger_stay(eng::Collider& other) {
   if (!other.game_object().compare_tag("Player")) return;
-  if (auto* health = other.game_object().get_component<PlayerHealth>()) health->ApplyDamage(damage);
+  PlayerHealth* target = health ? health.get() : other.game_object().get_component<PlayerHealth>();
+  if (target) target->ApplyDamage(damage);
 }
 
-ENG_REGISTER_TYPE(DamageZone, eng::Behaviour) { type.field("damage", &DamageZone::damage); }
+ENG_REGISTER_TYPE(DamageZone, eng::Behaviour) {
+  type.field("damage", &DamageZone::damage);
+  type.field("health", &DamageZone::health);
+}
