@@ -15,7 +15,7 @@ TEST_F(SniperRun, StandingInTheHazardZoneAsBuildNineOpensTheFailurePanel) {
   EXPECT_LE(r.report["state"]["PlayerHealth.health"].get<double>(), 0);
   EXPECT_EQ(r.report["watch"]["HudCourse/MissionFlow/FailPanel"]["active"], true);
   EXPECT_EQ(r.report["watch"]["HudCourse/FlyInCamera"]["active"], false);
-  EXPECT_EQ(r.report["texts"]["MissionFlow/FailPanel/Text"], "任务失败");
+  EXPECT_EQ(r.report["texts"]["HudCourse/MissionFlow/FailPanel/Text"], "任务失败");
   EXPECT_EQ(r.report["texts"]["MissionHUD/TopBar/ScoreLabel"], "得分");
 }
 
