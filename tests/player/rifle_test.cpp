@@ -14,7 +14,7 @@ namespace {
 struct RifleTest : GameTest {
   void SetUp() override {
     ASSERT_TRUE(engine.load_scene_now("range"));
-    frames(1);
+    frames(6);  // the short fly-in at the range's start hands the view to the player
   }
   GunHanddle& holder() { return object("Player").require_component<GunHanddle>(); }
   Gun& rifle() { return *holder().CurrentGun; }
@@ -46,7 +46,8 @@ TEST_F(RifleTest, TheFirstRifleIsSelectedAndTheOthersHidden) {
 TEST_F(RifleTest, AShotNeedsTheFireRateToHavePassedStrictly) {
   rifle().SemiAuto = true;
   rifle().FireRate = 0.2f;
-  frames(11);  // 0.2 s since the start: not yet past it
+  rifle().timefire = static_cast<float>(eng::Time::time());
+  frames(12);  // 0.2 s since: not yet past it
   holder().Shoot();
   EXPECT_EQ(fire_sounds(), 0);
   frames(2);

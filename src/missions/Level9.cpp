@@ -1,0 +1,5 @@
+#include "missions/Level9.h"
+
+#include "platform/reflect.h"
+
+ENG_REGISTER_TYPE(Level9, eng::Behaviour) { type.static_field("remaining", &Level9::remaining); }

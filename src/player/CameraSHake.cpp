@@ -1,0 +1,23 @@
+#include "player/CameraSHake.h"
+
+#include "platform/engine.h"
+#include "platform/random.h"
+#include "platform/reflect.h"
+
+// The last offset stays when the shake ends.
+void CameraSHake::Shake() {
+  if (shake > 0) {
+    camera1->transform().set_local_position(eng::Rand::inside_unit_sphere() * shakeamount);
+    shake -= eng::Time::delta_time() * decreasefactor;
+  } else {
+    shake = 0;
+  }
+}
+
+ENG_REGISTER_TYPE(CameraSHake, eng::Behaviour) {
+  type.field("camera1", &CameraSHake::camera1);
+  type.field("shakeamount", &CameraSHake::shakeamount);
+  type.field("shake", &CameraSHake::shake);
+  type.field("decreasefactor", &CameraSHake::decreasefactor);
+  type.method("Shake", &CameraSHake::Shake);
+}

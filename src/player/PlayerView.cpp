@@ -1,0 +1,7 @@
+#include "player/PlayerView.h"
+
+#include "platform/reflect.h"
+
+void PlayerView::start() { transform().look_at(Target->transform().position()); }
+
+ENG_REGISTER_TYPE(PlayerView, eng::Behaviour) { type.field("Target", &PlayerView::Target); }
