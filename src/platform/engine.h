@@ -40,6 +40,9 @@ struct EngineOptions {
   std::optional<DateTime> clock_start;
   int screen_width = 1280;
   int screen_height = 720;
+  // The physics step at normal speed: the step the engine starts with, and the base that code
+  // scaling the step for slow motion returns to.
+  float fixed_delta_time = 0.02f;
 };
 
 struct SceneLoad {
@@ -159,6 +162,7 @@ struct Time {
   static void set_time_scale(float scale);  // negative values are clamped to 0
   static float fixed_delta_time();
   static void set_fixed_delta_time(float step);  // never below 0.0001
+  static float configured_fixed_delta_time();    // EngineOptions::fixed_delta_time
   static double fixed_time();
   static int64_t frame_count();
 };

@@ -1,8 +1,13 @@
 #include "player/AS_ActionPreset.h"
 
 #include "platform/engine.h"
+#include "platform/random.h"
 #include "platform/reflect.h"
 #include "player/AS_ActionCamera.h"
+
+namespace {
+bool is_ground(const eng::GameObject& object) { return object.name() == "Ground" || object.name() == "Terrain"; }
+}  // namespace
 
 void AS_ActionPreset::start() { Initialize(); }
 
@@ -29,6 +34,38 @@ void AS_ActionPreset::OnBulletDestroy() {
   ActionCam->ClearTarget();
   ActionCam->timeScaleTarget = 1;
   ActionCam->timeSetByASK = true;
+}
+
+void AS_ActionPreset::stand_at_bullet(eng::GameObject& bullet, float fov) {
+  ActionCam->FOVTarget = fov;
+  ActionCam->SetPosition(bullet.transform().position(), false);
+}
+
+void AS_ActionPreset::ease_at_detection() {
+  if (!ActionCam->InAction) ActionCam->Slowmotion(0.5f, 0.3f);
+}
+
+eng::RaycastHit AS_ActionPreset::PositionOnTerrain(eng::Vec3 position) const {
+  const eng::RaycastHit* ground = nullptr;
+  auto hits = eng::Physics::raycast_all(position, eng::Vec3(0, -1, 0));
+  for (const eng::RaycastHit& hit : hits)
+    if (is_ground(hit.game_object()) && (!ground || hit.distance < ground->distance)) ground = &hit;
+  if (ground) return *ground;
+  eng::RaycastHit none;
+  none.point = position;
+  return none;
+}
+
+eng::Vec3 AS_ActionPreset::TerrainFloor(eng::Vec3 position) const {
+  const eng::RaycastHit ground = PositionOnTerrain(position + eng::Vec3(0, 100, 0));
+  if (ground.point.y > position.y) position.y = ground.point.y + 1;
+  return position;
+}
+
+eng::Vec3 AS_ActionPreset::GetRandomArea(eng::Vec3 position, float size) const {
+  const float x = eng::Rand::range(-size, size);
+  const float z = eng::Rand::range(-size, size);
+  return position + eng::Vec3(x, 0, z);
 }
 
 ENG_REGISTER_TYPE(AS_ActionPreset, eng::Behaviour) { type.field("ActionCam", &AS_ActionPreset::ActionCam); }

@@ -4,6 +4,7 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
+#include "platform/physics.h"
 #include "platform/ref.h"
 
 class AS_ActionCamera;
@@ -23,4 +24,21 @@ class AS_ActionPreset : public eng::Behaviour {
   virtual void TargetDetected(AS_Bullet& bullet, AS_BulletHiter& target, eng::Vec3 point);
   virtual void TargetHited(AS_Bullet& bullet, AS_BulletHiter& target, eng::Vec3 point);
   virtual void OnBulletDestroy();
+
+  // Helpers for presets that stand the camera on the ground. Our scenes have no terrain object:
+  // the ground is every collider whose object is named "Ground" or "Terrain".
+  // The ground straight below the position (a ray of unlimited length on the default layers), or a
+  // hit whose point is the position when there is no ground below.
+  eng::RaycastHit PositionOnTerrain(eng::Vec3 position) const;
+  // The position, lifted to 1 above the ground when the ground there lies higher than it.
+  eng::Vec3 TerrainFloor(eng::Vec3 position) const;
+  // The position moved by a random offset in -size..size on each horizontal axis.
+  eng::Vec3 GetRandomArea(eng::Vec3 position, float size) const;
+
+ protected:
+  // Steps the hit presets share, for a set camera: the camera stands at the bullet at once with the
+  // given field of view as its target; at the look-ahead's detection, outside an action, time
+  // eases to half speed for 0.3 real seconds.
+  void stand_at_bullet(eng::GameObject& bullet, float fov);
+  void ease_at_detection();
 };

@@ -26,6 +26,7 @@ AS_BulletHiter* AS_Bullet::receiver_of(const eng::RaycastHit& hit) {
 }
 
 void AS_Bullet::awake() {
+  golicounter += 1;
   targetLocked.reset();
   initialPosition = transform().position();
   if (AS_ActionCamera* camera = eng::Engine::current().find_object_of_type<AS_ActionCamera>()) {
@@ -225,6 +226,7 @@ bool AS_Bullet::hitedCheck(eng::Collider& collider) {
 }
 
 ENG_REGISTER_TYPE(AS_Bullet, eng::Behaviour) {
+  type.static_field("golicounter", &AS_Bullet::golicounter);
   type.field("ParticleHit", &AS_Bullet::ParticleHit);
   type.field("ParticleSticky", &AS_Bullet::ParticleSticky);
   type.field("Homing", &AS_Bullet::Homing);

@@ -60,6 +60,8 @@ class AS_Bullet : public eng::Behaviour {
   eng::Vec3 latestPosition{0, 0, 0};
   int hitcount = 0;
   bool targetdetected = false;
+  // Bullets made since the mission's bullet-time camera started: 1 for the mission's first bullet.
+  static inline int golicounter = 0;
 
   void awake() override;
   void start() override;

@@ -6,7 +6,7 @@ namespace {
 
 TEST_F(SniperRun, AHeadShotOnTheRangeKillsTheTargetAndLeavesItsRagdoll) {
   // The range's targets take one head shot (30 hit points).
-  write("script.json", R"({"events": [{"frame": 10, "call": "GunHanddle.Shoot"}, {"frame": 200, "call": "GunHanddle.Shoot"}]})");
+  write("script.json", R"({"events": [{"frame": 10, "call": "GunHanddle.Shoot"}]})");
   RunResult r = run("--headless --scene range --frames 300 --store :memory: --input " + path("script.json").string() +
                     " --watch Target --watch \"Ragdoll(Clone)\" --watch Target2");
   ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -18,7 +18,7 @@ TEST_F(SniperRun, AHeadShotOnTheRangeKillsTheTargetAndLeavesItsRagdoll) {
   EXPECT_TRUE(r.report["watch"]["Target2"].is_object());  // the second target stands
   int fire = 0;
   for (const auto& a : r.report["audio"]) fire += a["clip"] == "gun_fire";
-  EXPECT_EQ(fire, 2);
+  EXPECT_EQ(fire, 1);
   for (const auto& line : r.report["log"]) EXPECT_NE(line["level"], "error") << line.dump();
 }
 

@@ -15,6 +15,8 @@ struct RifleTest : GameTest {
   void SetUp() override {
     ASSERT_TRUE(engine.load_scene_now("range"));
     frames(6);  // the short fly-in at the range's start hands the view to the player
+    // The rifle's own timing, without bullet time slowing the game clock after each shot.
+    engine.find("BulletTimeCamera")->set_active(false);
   }
   GunHanddle& holder() { return object("Player").require_component<GunHanddle>(); }
   Gun& rifle() { return *holder().CurrentGun; }

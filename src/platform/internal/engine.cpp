@@ -125,6 +125,9 @@ float Time::fixed_delta_time() { return current_world().time().fixed_delta; }
 void Time::set_fixed_delta_time(float step) {
   current_world().time().fixed_delta = std::max(step, static_cast<float>(TimeState::kMinFixedDelta));
 }
+float Time::configured_fixed_delta_time() {
+  return std::max(Engine::current().options().fixed_delta_time, static_cast<float>(TimeState::kMinFixedDelta));
+}
 double Time::fixed_time() { return current_world().time().fixed_time; }
 int64_t Time::frame_count() { return current_world().time().frame; }
 

@@ -9,6 +9,7 @@ namespace eng {
 World::World(Engine& engine, const EngineOptions& options)
     : engine_(engine), options_(options), random_(options.seed) {
   log_.set_echo(options.echo_log);
+  time_.fixed_delta = std::max(options.fixed_delta_time, static_cast<float>(TimeState::kMinFixedDelta));
   TypeRegistry::global().reset_statics();
   if (auto error = builds_.load(options.scenes_dir / "builds.json", options.program))
     log_.error("scenes", *error);

@@ -1,0 +1,20 @@
+#pragma once
+// The follow preset: at the shot the camera trails the bullet close behind, and time slows; once a
+// target is within the bullet's reach, time nearly stops.
+#include "player/AS_ActionPreset.h"
+
+class AP_BulletFollowPreset : public AS_ActionPreset {
+ public:
+  float ZoomMulti = 1;
+
+  void Shoot(eng::GameObject& bullet) override;
+  void FirstDetected(AS_Bullet& bullet, AS_BulletHiter& target, eng::Vec3 point) override;
+  void TargetDetected(AS_Bullet& bullet, AS_BulletHiter& target, eng::Vec3 point) override;
+  // Asks the host activity for an interstitial.
+  void gg();
+
+ private:
+  // The builds (survival, free mode and four missions) where only some bullets get the follow view.
+  static bool counts_bullets();
+  void follow(AS_Bullet& bullet);
+};

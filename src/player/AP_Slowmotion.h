@@ -1,0 +1,13 @@
+#pragma once
+// The plain slow-motion preset: it takes no view of its own; at the shot time eases to a tenth for
+// 1 second. What it sets on the camera shows only while an earlier action still holds the view.
+#include "player/AS_ActionPreset.h"
+
+class AP_Slowmotion : public AS_ActionPreset {
+ public:
+  // The side and back offset unit of the camera's place beside the bullet.
+  float ZoomMulti = 1;
+
+  void Shoot(eng::GameObject& bullet) override;
+  void FirstDetected(AS_Bullet& bullet, AS_BulletHiter& target, eng::Vec3 point) override;
+};
