@@ -2,6 +2,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -60,12 +61,34 @@ struct Window::Impl {
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
+namespace {
+
+bool has_env(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error) {
+  // Without a display SDL would fall back to its offscreen driver: a window nobody sees. That is a
+  // machine without a display unless SDL_VIDEODRIVER asks for such a driver by name.
+  const bool driver_chosen = has_env("SDL_VIDEODRIVER");
+  if (!driver_chosen && !has_env("DISPLAY") && !has_env("WAYLAND_DISPLAY")) {
+    error = "no window can be opened: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
   // Mouse and touch stay apart: the UI already takes the left button as a pointer.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no window can be opened (no display?): ") + SDL_GetError();
+    return nullptr;
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (!driver_chosen && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no window can be opened: no display answers (SDL fell back to " + driver + ")";
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
