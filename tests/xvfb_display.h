@@ -46,6 +46,9 @@ class XvfbDisplay {
     setenv("DISPLAY", display_.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    // Windowed programs started from here: libdbus and the GL driver keep allocations past their
+    // unloading at exit, which a sanitizer build's leak check would take for the program's.
+    setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
   }
   ~XvfbDisplay() {
     if (pid_ > 0) {

@@ -32,7 +32,8 @@ struct Window::Impl {
     renderer.reset();  // its GL objects go while the context is current
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The window is the process's only SDL user; SDL_Quit also closes its D-Bus connection.
+    SDL_Quit();
   }
 
   Vec2 size() const {
