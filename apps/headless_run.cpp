@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "report.h"
+#include "window_run.h"
 
 namespace sniper {
 
@@ -83,7 +84,15 @@ int run_game(const RunOptions& o) {
     if (!loaded.ok()) return fail(loaded.error);
     script = std::move(loaded.script);
   }
+  // A windowed run opens its window first, so that a machine without a display fails at once.
+  std::unique_ptr<WindowedRun> window;
+  if (!o.headless) {
+    std::string error;
+    window = WindowedRun::open(o, error);
+    if (!window) return fail(error);
+  }
   eng::EngineOptions eo;
+  eo.devices = window != nullptr;
   if (!o.clock.empty()) {
     eo.clock_start = eng::parse_date(o.clock);
     if (!eo.clock_start) return fail("--clock: expected \"yyyy-MM-dd HH:mm:ss\", got \"" + o.clock + "\"");
@@ -98,24 +107,26 @@ int run_game(const RunOptions& o) {
   if (eo.store_path != ":memory:" && !engine.store_persistent())
     return fail("the settings store " + eo.store_path + " can be neither opened nor made anew");
 
-  if (!o.headless)
-    engine.log().info("runner", "this build has no window yet; running headless");
   if (!start_scene(engine, o)) return fail("the start scene could not be loaded (see the line above)");
 
   // Without --frames a run lasts until the game quits.
   int64_t frames = 0;
   const int64_t limit = o.frames.value_or(-1);
   std::vector<const eng::ScriptEvent*> ui_events;
+  std::string window_error;
   while (limit < 0 || frames < limit) {
+    if (window && !window->begin_frame(engine)) break;
     if (script) {
       eng::apply_events_for_frame(*script, frames + 1, engine.input(), ui_events);
       for (const eng::ScriptEvent* e : ui_events) post_ui_event(engine, *e);
     }
-    engine.run_frame(o.dt);
+    engine.run_frame(window ? window->frame_time() : o.dt);
     ++frames;
+    if (window && !window->end_frame(engine, frames == limit || engine.quit_requested(), window_error)) break;
     if (engine.quit_requested()) break;
   }
   engine.shutdown();
+  if (!window_error.empty()) return fail(window_error);
   if (!o.report.empty() && !write_report(o.report, make_report(engine, frames, o.watch)))
     return fail("cannot write the report " + o.report);
   return 0;

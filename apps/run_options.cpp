@@ -63,8 +63,10 @@ ParseResult parse_run_options(int argc, char** argv) {
   }
   if (o.as_build && o.scene.empty() && o.scene_file.empty())
     return {std::nullopt, "sniper: --as-build needs --scene or --scene-file", 2};
-  if (!o.screenshot.empty())
-    return {std::nullopt, "sniper: --screenshot needs a window, and this build has none", 2};
+  if (!o.screenshot.empty() && o.headless)
+    return {std::nullopt, "sniper: --screenshot needs a window, not --headless", 2};
+  if (!o.screenshot.empty() && !o.frames)
+    return {std::nullopt, "sniper: --screenshot needs --frames (the last frame is saved)", 2};
   return {std::move(o), "", 0};
 }
 

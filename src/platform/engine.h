@@ -144,6 +144,8 @@ class Engine {
   Random& random();
   World& world() { return *world_; }
   const EngineOptions& options() const { return options_; }
+  // The window's new size in pixels: Application::screen_width/height and the UI layout follow it.
+  void set_screen_size(int width, int height);
 
  private:
   EngineOptions options_;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/internal/world.h"
+#include "platform/internal/ui/ui_service.h"
 
 namespace eng {
 
@@ -130,6 +131,12 @@ float Time::configured_fixed_delta_time() {
 }
 double Time::fixed_time() { return current_world().time().fixed_time; }
 int64_t Time::frame_count() { return current_world().time().frame; }
+
+void Engine::set_screen_size(int width, int height) {
+  options_.screen_width = width;
+  options_.screen_height = height;
+  world_->service<UiService>().set_screen_size({static_cast<float>(width), static_cast<float>(height)});
+}
 
 void Application::set_target_frame_rate(int fps) { current_world().target_frame_rate = fps; }
 int Application::target_frame_rate() { return current_world().target_frame_rate; }
