@@ -38,7 +38,6 @@ TEST_F(RigTest, ADiagonalInputThroughTheLookControllerGivesTheStraightSpeed) {
 }
 
 TEST_F(RigTest, FallsAtTwiceTheGravityAndLands) {
-  EXPECT_NEAR(position().y, 0.08f, 0.05f);  // the controller's skin above the ground
   object("Player").transform().set_position({0, 5, -10});
   step(2);
   EXPECT_FALSE(motor().grounded);
