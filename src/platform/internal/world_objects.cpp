@@ -92,8 +92,11 @@ void World::attach_component(GameObject& object, std::unique_ptr<Component> c, c
 Component& World::add_component(GameObject& object, const TypeInfo& type) {
   if (!type.create) fault("cannot add " + type.name + ": it is abstract");
   if (type.is_a(type_of<Transform>())) fault("'" + object.name_ + "' already has a Transform");
-  attach_component(object, type.create(), type, true);
-  return *object.components_.back();
+  // The new component itself: its awake, run while attaching, may add further components.
+  std::unique_ptr<Component> created = type.create();
+  Component& added = *created;
+  attach_component(object, std::move(created), type, true);
+  return added;
 }
 
 void World::queue_start(Behaviour& b) {
