@@ -9,6 +9,7 @@
 #include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "player/FPSController.h"
 #include "report.h"
 #include "window_run.h"
 
@@ -33,8 +34,22 @@ bool start_scene(eng::Engine& engine, const RunOptions& o) {
   return engine.load_scene_now(o.build.value_or(0));
 }
 
-// The input script's UI-phase events. Aims need the camera rig, which this build does not have yet:
-// they are warning lines.
+// The input script's UI-phase events.
+// Turns the active look controller so that the view centre points at the object.
+void aim(eng::Engine& engine, const std::string& path) {
+  eng::GameObject* target = engine.find(path);
+  if (!target) {
+    engine.log().warning("runner", "aim " + path + ": no active object at that path");
+    return;
+  }
+  for (FPSController* look : engine.find_objects_of_type<FPSController>()) {
+    if (!look->is_active_and_enabled()) continue;
+    look->LookAt(target->transform().position());
+    return;
+  }
+  engine.log().warning("runner", "aim " + path + ": there is no camera rig to turn");
+}
+
 void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
   engine.post_ui_action([&engine, &e] {
     switch (e.kind) {
@@ -60,7 +75,7 @@ void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
         }
         break;
       case eng::ScriptEventKind::Aim:
-        engine.log().warning("runner", "aim " + e.name + ": there is no camera rig to turn");
+        aim(engine, e.name);
         break;
       default:
         break;

@@ -56,7 +56,7 @@ std::vector<Segment> flight_segments(eng::Vec3 from, float speed, float step, in
 
 void BM_BulletFlightOnTheRange(benchmark::State& state) {
   auto engine = range();
-  eng::Vec3 muzzle = engine->find("Player/Camera")->transform().position();
+  eng::Vec3 muzzle = engine->find("Player/Head/Camera")->transform().position();
   int64_t steps = 0;
   int64_t flights = 0;
   for (auto _ : state) {
@@ -74,7 +74,7 @@ BENCHMARK(BM_BulletFlightOnTheRange)->Unit(benchmark::kMillisecond);
 
 void BM_EngineRaysOfAFlight(benchmark::State& state) {
   auto engine = range();
-  const auto segments = flight_segments(engine->find("Player/Camera")->transform().position(), 790, 0.02f, 150);
+  const auto segments = flight_segments(engine->find("Player/Head/Camera")->transform().position(), 790, 0.02f, 150);
   for (auto _ : state)
     for (const Segment& s : segments)
       benchmark::DoNotOptimize(eng::Physics::raycast_all(s.origin, s.direction, s.length, eng::kDefaultLayers));
@@ -114,7 +114,7 @@ void BM_RawBulletRaysOfAFlight(benchmark::State& state) {
     raw.add(std::make_unique<btCapsuleShape>(capsule->radius(), std::max(0.f, capsule->height() - 2 * capsule->radius())),
             capsule->transform(), capsule->center());
   raw.world.updateAabbs();
-  const auto segments = flight_segments(engine->find("Player/Camera")->transform().position(), 790, 0.02f, 150);
+  const auto segments = flight_segments(engine->find("Player/Head/Camera")->transform().position(), 790, 0.02f, 150);
   for (auto _ : state)
     for (const Segment& s : segments) {
       eng::Vec3 end = s.origin + s.direction * s.length;

@@ -7,8 +7,9 @@ namespace {
 
 struct BulletTimeRun : SniperRun {
   RunResult range(int frames, bool shot, int seed) {
-    write("script.json", shot ? R"({"events": [{"frame": 5, "aim": "Target/Head"}, {"frame": 25, "call": "GunHanddle.Shoot"}]})"
-                              : R"({"events": [{"frame": 5, "aim": "Target/Head"}]})");
+    // The view settles at eye height in its first second; then it aims and shoots.
+    write("script.json", shot ? R"({"events": [{"frame": 70, "aim": "Target/Head"}, {"frame": 80, "call": "GunHanddle.Shoot"}]})"
+                              : R"({"events": [{"frame": 70, "aim": "Target/Head"}]})");
     return run("--headless --scene range --store :memory: --seed " + std::to_string(seed) + " --frames " + std::to_string(frames) +
                " --input " + path("script.json").string() + " --watch BulletTimeCamera");
   }
@@ -21,7 +22,7 @@ TEST_F(BulletTimeRun, AShotSlowsGameTimeAndTheSpeedAndStepComeBack) {
   // The range's camera shows the hit view on every shot; the seed must not matter.
   for (int seed : {0, 1}) {
     SCOPED_TRACE(seed);
-    RunResult during = range(40, true, seed);
+    RunResult during = range(95, true, seed);
     ASSERT_EQ(during.exit_code, 0) << during.err;
     EXPECT_LT(during.report["time_scale"].get<double>(), 0.6);
     EXPECT_EQ(during.report["watch"]["BulletTimeCamera"]["active"], true);

@@ -2,6 +2,8 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/gui.h"
+#include "platform/material.h"
+#include "platform/resources.h"
 #include "player/AS_Bullet.h"
 #include "player/FPSController.h"
 #include "player/Gun.h"
@@ -35,12 +37,12 @@ struct RifleTest : GameTest {
 
 TEST_F(RifleTest, TheFirstRifleIsSelectedAndTheOthersHidden) {
   EXPECT_EQ(holder().CurrentGun->game_object().name(), "Rifle1");
-  EXPECT_FALSE(engine.find_any("Player/Camera/Rifle2")->active_self());
+  EXPECT_FALSE(engine.find_any("Player/Head/Camera/Rifle2")->active_self());
   holder().SwitchGun();
   EXPECT_EQ(holder().CurrentGun->game_object().name(), "Rifle2");
   holder().SwitchGun(2);  // out of range: every rifle hidden, the current one kept
   EXPECT_EQ(holder().CurrentGun->game_object().name(), "Rifle2");
-  EXPECT_FALSE(engine.find_any("Player/Camera/Rifle2")->active_self());
+  EXPECT_FALSE(engine.find_any("Player/Head/Camera/Rifle2")->active_self());
   holder().SwitchGun();
   EXPECT_EQ(holder().CurrentGun->game_object().name(), "Rifle1");
 }
@@ -130,13 +132,20 @@ TEST_F(RifleTest, ZoomStepsWrapAndEaseTheViewByATenthPerFrame) {
 }
 
 TEST_F(RifleTest, TheCrosshairIsDrawnUnzoomedAndTheScopeZoomed) {
+  // The range's rifles leave these pictures to the scope overlay; a rifle that has them draws them.
+  rifle().CrosshairImg = eng::resources().ref<eng::Texture>("crosshair");
+  rifle().CrosshairZoom = eng::resources().ref<eng::Texture>("scope");
+  auto drawn = [](const char* what) -> const eng::GuiCommand* {
+    for (const auto& c : eng::Gui::draw_list())
+      if (c.what == what) return &c;
+    return nullptr;
+  };
   frames(1);
-  ASSERT_FALSE(eng::Gui::draw_list().empty());
-  EXPECT_EQ(eng::Gui::draw_list().front().what, "crosshair");
+  EXPECT_NE(drawn("crosshair"), nullptr);
   rifle().Zooming = true;
   frames(1);
-  EXPECT_EQ(eng::Gui::draw_list().front().what, "scope");
-  EXPECT_FLOAT_EQ(eng::Gui::draw_list().front().rect.width, 720);
+  ASSERT_NE(drawn("scope"), nullptr);
+  EXPECT_FLOAT_EQ(drawn("scope")->rect.width, 720);
 }
 
 TEST_F(RifleTest, ARifleWithoutAFireSoundNeverRaisesTheFlag) {

@@ -1,0 +1,10 @@
+#include "player/Crosshair.h"
+
+#include "platform/reflect.h"
+#include "player/CrosshairDrawing.h"
+
+void Crosshair::on_gui() {
+  if (CrosshairImg) draw_centred_crosshair(CrosshairImg);
+}
+
+ENG_REGISTER_TYPE(Crosshair, eng::Behaviour) { type.field("CrosshairImg", &Crosshair::CrosshairImg); }

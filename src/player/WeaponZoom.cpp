@@ -1,0 +1,59 @@
+#include "player/WeaponZoom.h"
+
+#include "platform/engine.h"
+#include "platform/gui.h"
+#include "platform/mesh_renderer.h"
+#include "platform/reflect.h"
+#include "player/CrosshairDrawing.h"
+
+void WeaponZoom::start() {
+  SaveScale();
+  if (!FPSCamera && transform().parent()) {
+    eng::GameObject& camera_object = *eng::Ref<eng::GameObject>(eng::Engine::current().find("FPSCamera"));
+    if (auto* camera = camera_object.get_component<eng::Camera>()) FPSCamera = camera;
+  }
+}
+
+void WeaponZoom::SaveScale() {
+  objectTemp.clear();
+  for (eng::MeshRenderer* renderer : game_object().get_components_in_children<eng::MeshRenderer>())
+    objectTemp.emplace_back(&renderer->game_object());
+}
+
+void WeaponZoom::Hiding(bool show) {
+  if (!saved) {
+    SaveScale();
+    saved = true;
+  }
+  for (const eng::Ref<eng::GameObject>& object : objectTemp)
+    if (object) object->set_active(show);
+}
+
+void WeaponZoom::update() {
+  if (!FPSCamera) return;
+  IsZoom = FPSCamera->field_of_view <= ThresholdFOV && FPSCamera->enabled();
+  Hiding(!IsZoom);
+}
+
+void WeaponZoom::on_gui() {
+  if (IsZoom && CrosshairZoom) {
+    const float width = static_cast<float>(eng::Application::screen_width());
+    const float height = static_cast<float>(eng::Application::screen_height());
+    const float side = height * 1.8f;
+    eng::Gui::draw_texture({width / 2 - side / 2, height / 2 - side / 2, side, side}, CrosshairZoom.name());
+  } else if (!IsZoom && CrosshairImg) {
+    draw_centred_crosshair(CrosshairImg);
+  }
+}
+
+ENG_REGISTER_TYPE(WeaponZoom, eng::Behaviour) {
+  type.field("CrosshairImg", &WeaponZoom::CrosshairImg);
+  type.field("CrosshairZoom", &WeaponZoom::CrosshairZoom);
+  type.field("FPSCamera", &WeaponZoom::FPSCamera);
+  type.field("ThresholdFOV", &WeaponZoom::ThresholdFOV);
+  type.field("IsZoom", &WeaponZoom::IsZoom);
+  type.field("objectTemp", &WeaponZoom::objectTemp);
+  type.field("saved", &WeaponZoom::saved);
+  type.method("SaveScale", &WeaponZoom::SaveScale);
+  type.method("Hiding", &WeaponZoom::Hiding);
+}
