@@ -24,3 +24,19 @@ TEST_F(SniperRun, AHeadShotOnTheRangeKillsTheTargetAndLeavesItsRagdoll) {
 
 }  // namespace
 }  // namespace sniper::test
+
+namespace sniper::test {
+namespace {
+
+TEST_F(SniperRun, AShotThroughTheSteelPlateKillsTheTargetBehindIt) {
+  write("script.json", R"({"events": [{"frame": 60, "aim": "Target2/Head"}, {"frame": 70, "call": "GunHanddle.Shoot"}]})");
+  RunResult r = run("--headless --scene range --frames 200 --store :memory: --input " + path("script.json").string() +
+                    " --watch Target2 --watch Target");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.report["state"]["General.score"], 10);
+  EXPECT_EQ(r.report["watch"]["Target2"], nullptr);
+  EXPECT_TRUE(r.report["watch"]["Target"].is_object());
+}
+
+}  // namespace
+}  // namespace sniper::test
