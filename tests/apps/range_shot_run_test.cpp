@@ -29,13 +29,14 @@ namespace sniper::test {
 namespace {
 
 TEST_F(SniperRun, AShotThroughTheSteelPlateKillsTheTargetBehindIt) {
-  write("script.json", R"({"events": [{"frame": 60, "aim": "Target2/Head"}, {"frame": 70, "call": "GunHanddle.Shoot"}]})");
-  RunResult r = run("--headless --scene range --frames 200 --store :memory: --input " + path("script.json").string() +
+  write("script.json", R"({"events": [{"frame": 300, "aim": "Target2/Head"}, {"frame": 310, "call": "GunHanddle.Shoot"}]})");
+  RunResult r = run("--headless --scene range --frames 450 --store :memory: --input " + path("script.json").string() +
                     " --watch Target2 --watch Target");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.report["state"]["General.score"], 10);
-  EXPECT_EQ(r.report["watch"]["Target2"], nullptr);
-  EXPECT_TRUE(r.report["watch"]["Target"].is_object());
+  // Switched off at its death (bullet time may still hold its removal a second of game time back).
+  EXPECT_TRUE(r.report["watch"]["Target2"].is_null() || r.report["watch"]["Target2"]["active"] == false);
+  EXPECT_EQ(r.report["watch"]["Target"]["active"], true);
 }
 
 }  // namespace
