@@ -5,6 +5,9 @@
 // negated.
 #include "platform/openal_audio.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -420,7 +423,27 @@ OpenALOpen open_openal_audio(Log& log) {
   return {std::make_unique<OpenALAudio>(log, device, context), {}};
 }
 
+namespace {
+
+// Whether this machine has anything OpenAL could play on: a sound card, or a PulseAudio or PipeWire
+// server. Without one, probing the device only makes the sound libraries print errors of their own.
+bool has_sound_output() {
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/snd", ec)) return true;
+  if (std::getenv("PULSE_SERVER")) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+    for (const char* socket : {"pulse/native", "pipewire-0"})
+      if (std::filesystem::exists(std::filesystem::path(runtime) / socket, ec)) return true;
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<AudioBackend> open_audio_or_headless(Log& log) {
+  if (!has_sound_output()) {
+    log.info("Audio", "no sound card or sound server on this machine; sound is off");
+    return std::make_unique<HeadlessAudio>(log);
+  }
   OpenALOpen opened = open_openal_audio(log);
   if (opened.audio) return std::move(opened.audio);
   log.info("Audio", fmt::format("{}; sound is off", opened.reason));
