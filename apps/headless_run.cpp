@@ -114,6 +114,7 @@ int run_game(const RunOptions& o) {
   }
   eo.program = o.program;
   eo.seed = o.seed;
+  eo.touch_screen = o.touch;
   eo.store_path = store_path(o, data_dir);
   eo.screen_width = o.width;
   eo.screen_height = o.height;

@@ -35,6 +35,7 @@ ParseResult parse_run_options(int argc, char** argv) {
   CLI::App app{"The sniper game: plays in a window, or headless for tests and scripts."};
   app.add_flag("--headless", o.headless, "no window, no GL, no audio device; frames driven by --dt");
   app.add_flag("--verbose", o.verbose, "also print info lines of the log to standard output");
+  app.add_flag("--touch", o.touch, "run as the phone build on a touch screen (touch input controller)");
   app.add_option("--program", o.program, "which program runs")->check(CLI::IsMember({"sniper", "snake", "avatar"}));
   app.add_option("--clock", o.clock, "the game's local clock starts at this \"yyyy-MM-dd HH:mm:ss\"");
   app.add_option("--data-dir", o.data_dir, "the app's writable data folder");

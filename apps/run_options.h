@@ -10,6 +10,7 @@ namespace sniper {
 struct RunOptions {
   bool headless = false;
   bool verbose = false;
+  bool touch = false;
   std::string program = "sniper";
   std::string clock;  // "yyyy-MM-dd HH:mm:ss"; empty: the machine's local time
   std::string data_dir;

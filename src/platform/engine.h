@@ -34,6 +34,8 @@ struct EngineOptions {
   bool echo_log = true;
   // Real devices (sound card; the window later) instead of their headless twins.
   bool devices = false;
+  // Runs as the phone build on a touch screen, rather than the desktop build with keyboard and mouse.
+  bool touch_screen = false;
   // Runs the behaviours of each hook in the reverse of scene order (tests of order independence).
   bool reverse_hook_order = false;
   // The game's local clock at start; the machine's local time when not given.
@@ -176,6 +178,8 @@ struct Application {
   static void set_sleep_timeout(int value);  // the screen-sleep setting, recorded
   static int sleep_timeout();
   static void quit();
+  // The phone build on a touch screen (EngineOptions::touch_screen), else the desktop build.
+  static bool touch_screen();
   static int screen_width();
   static int screen_height();
 };

@@ -9,6 +9,8 @@
 using eng::Key;
 
 void FPSInputController::awake() {
+  // The rig carries both input behaviours; the desktop build uses this one.
+  if (eng::Application::touch_screen()) set_enabled(false);
   gunHanddle = game_object().get_component<GunHanddle>();
   FPSmotor = game_object().get_component<FPSController>();
 }

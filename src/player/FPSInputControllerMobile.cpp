@@ -18,6 +18,8 @@ void show_slider(eng::Slider& slider, bool visible) {
 }  // namespace
 
 void FPSInputControllerMobile::awake() {
+  // The rig carries both input behaviours; the phone build on a touch screen uses this one.
+  if (!eng::Application::touch_screen()) set_enabled(false);
   gunHanddle = game_object().get_component<GunHanddle>();
   FPSmotor = game_object().get_component<FPSController>();
 }

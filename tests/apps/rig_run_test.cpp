@@ -35,7 +35,7 @@ TEST_F(RigRun, TouchButtonsAndPadTurnZoomAndFire) {
     {"frame": 62, "touch": {"id": 1, "phase": "ended", "x": 400, "y": 300}},
     {"frame": 80, "button": "Zoom", "down": true}, {"frame": 81, "button": "Zoom", "down": false},
     {"frame": 150, "button": "Fire", "down": true}, {"frame": 152, "button": "Fire", "down": false}]})");
-  RunResult r = run("--headless --scene range --frames 200 --input " + path("input.json").string() + " --watch Player/Head");
+  RunResult r = run("--headless --touch --scene range --frames 200 --input " + path("input.json").string() + " --watch Player/Head");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(errors(r.report), nlohmann::json::array()) << r.report["log"].dump();
   EXPECT_GT(r.report["watch"]["Player/Head"]["euler"][1].get<double>(), 10.0);  // 100 px × 0.2 turned right

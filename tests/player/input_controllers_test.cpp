@@ -62,6 +62,9 @@ struct TouchInputTest : InputTest {
   void SetUp() override {
     load_range();
     object("Player").require_component<FPSInputController>().set_enabled(false);
+    // Off on a desktop run; switched on here as on a touch screen, and started by the next frame.
+    object("Player").require_component<FPSInputControllerMobile>().set_enabled(true);
+    frames(1);
   }
 };
 

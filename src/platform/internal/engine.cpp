@@ -143,6 +143,7 @@ int Application::target_frame_rate() { return current_world().target_frame_rate;
 void Application::set_sleep_timeout(int value) { current_world().sleep_timeout = value; }
 int Application::sleep_timeout() { return current_world().sleep_timeout; }
 void Application::quit() { current_world().quit_requested = true; }
+bool Application::touch_screen() { return Engine::current().options().touch_screen; }
 int Application::screen_width() { return Engine::current().options().screen_width; }
 int Application::screen_height() { return Engine::current().options().screen_height; }
 
