@@ -1,5 +1,7 @@
 #include "player/TouchScreenVal.h"
 
+#include <optional>
+
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "platform/input.h"
@@ -81,43 +83,38 @@ bool TouchScreenVal::OnTouchRelease() {
   return result;
 }
 
+// Follows one touch over the pad: a touch that begins sets the drag's origin; a later one gives its
+// movement from the origin, which eases halfway towards the touch when `fixdrag`. Nothing (nullopt)
+// for a touch outside the pad.
+std::optional<Vec2> TouchScreenVal::follow(const eng::Touch& touch, bool fixdrag) {
+  if (!inside(touch.position)) return std::nullopt;
+  const Vec2 point = top_down(touch.position);
+  Vec2 moved{0, 0};
+  if (touch.phase == TouchPhase::Began) {
+    controllerPositionNext = controllerPositionTemp = point;
+  } else {
+    controllerPositionNext = point;
+    moved = controllerPositionNext - controllerPositionTemp;
+    if (fixdrag) controllerPositionTemp = glm::mix(controllerPositionTemp, controllerPositionNext, 0.5f);
+  }
+  buttonPosition = point;
+  IsPressed = true;
+  return moved;
+}
+
 Vec2 TouchScreenVal::OnTouchDirection(bool fixdrag) {
   buttonPosition = buttonPositionInitial;
   Vec2 result{0, 0};
-  for (const eng::Touch& touch : input().touches()) {
-    if (!inside(touch.position)) continue;
-    const Vec2 point = top_down(touch.position);
-    if (touch.phase == TouchPhase::Began) {
-      controllerPositionNext = controllerPositionTemp = point;
-    } else {
-      controllerPositionNext = point;
-      const Vec2 d = controllerPositionNext - controllerPositionTemp;
-      result.x += d.x;
-      result.y -= d.y;
-      if (fixdrag) controllerPositionTemp = glm::mix(controllerPositionTemp, controllerPositionNext, 0.5f);
-    }
-    buttonPosition = point;
-    IsPressed = true;
-  }
+  for (const eng::Touch& touch : input().touches())
+    if (std::optional<Vec2> moved = follow(touch, fixdrag)) result += Vec2(moved->x, -moved->y);
   return result;
 }
 
 Vec2 TouchScreenVal::OnDragDirection(bool fixdrag) {
   buttonPosition = buttonPositionInitial;
   Vec2 result{0, 0};
-  for (const eng::Touch& touch : input().touches()) {
-    if (!inside(touch.position)) continue;
-    const Vec2 point = top_down(touch.position);
-    if (touch.phase == TouchPhase::Began) {
-      controllerPositionNext = controllerPositionTemp = point;
-    } else {
-      controllerPositionNext = point;
-      result = controllerPositionNext - controllerPositionTemp;
-      if (fixdrag) controllerPositionTemp = glm::mix(controllerPositionTemp, controllerPositionNext, 0.5f);
-    }
-    buttonPosition = point;
-    IsPressed = true;
-  }
+  for (const eng::Touch& touch : input().touches())
+    if (std::optional<Vec2> moved = follow(touch, fixdrag); moved && touch.phase != TouchPhase::Began) result = *moved;
   return result;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // A touch pad that lays itself out on the screen from an anchor and an area, draws a background and
 // a knob, and answers touch queries. Screen rectangles count y downward from the top.
+#include <optional>
+
 #include "platform/component.h"
+#include "platform/input.h"
 #include "platform/material.h"
 #include "platform/math.h"
 #include "platform/reflect.h"
@@ -42,6 +45,7 @@ class TouchScreenVal : public eng::Component {
   bool inside(eng::Vec2 touch) const;
   // A touch point in top-down screen coordinates.
   static eng::Vec2 top_down(eng::Vec2 touch);
+  std::optional<eng::Vec2> follow(const eng::Touch& touch, bool fixdrag);
 
   eng::Vec2 controllerPositionTemp{0, 0};
   eng::Vec2 controllerPositionNext{0, 0};
