@@ -44,6 +44,15 @@ void build_engine_scene(PhysicsWorld& world) {
   }
 }
 
+// The scene with a floor under it, for bodies and the controller to stand on.
+void build_engine_scene_with_floor(PhysicsWorld& world) {
+  build_engine_scene(world);
+  ColliderDesc floor;
+  floor.shape = BoxShape{{300, 1, 300}, {0, 0, 0}};
+  floor.pose.position = {0, -0.5f, 0};
+  world.add_collider(floor);
+}
+
 void BM_EngineRaycast(benchmark::State& state) {
   PhysicsWorld world;
   build_engine_scene(world);
@@ -91,11 +100,7 @@ BENCHMARK(BM_RawBulletRayTest);
 
 void BM_IdleStepMissionScene(benchmark::State& state) {
   PhysicsWorld world;
-  build_engine_scene(world);
-  ColliderDesc floor;
-  floor.shape = BoxShape{{300, 1, 300}, {0, 0, 0}};
-  floor.pose.position = {0, -0.5f, 0};
-  world.add_collider(floor);
+  build_engine_scene_with_floor(world);
   for (int i = 0; i < 30; ++i) {
     ColliderDesc d;
     d.shape = SphereShape{0.3f, {0, 0, 0}};
@@ -109,11 +114,7 @@ BENCHMARK(BM_IdleStepMissionScene);
 
 void BM_ControllerMove(benchmark::State& state) {
   PhysicsWorld world;
-  build_engine_scene(world);
-  ColliderDesc floor;
-  floor.shape = BoxShape{{300, 1, 300}, {0, 0, 0}};
-  floor.pose.position = {0, -0.5f, 0};
-  world.add_collider(floor);
+  build_engine_scene_with_floor(world);
   ControllerDesc d;
   d.center = {0, 1, 0};
   const ColliderId controller = world.add_controller(d, {120, 0.05f, 120});

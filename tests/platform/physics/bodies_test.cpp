@@ -171,19 +171,29 @@ TEST(RigidBody, MeshCannotCarryABody) {
   EXPECT_THROW(world.velocity(mesh), Fault);
 }
 
+// Two capsule limbs, the upper one held in place (kinematic), the lower one free below it.
+struct HangingLimbs {
+  PhysicsWorld world;
+  ColliderId upper, lower;
+  HangingLimbs() {
+    ColliderDesc limb;
+    limb.shape = CapsuleShape{0.1f, 1, CapsuleAxis::Y, {0, 0, 0}};
+    limb.pose.position = {0, 5, 0};
+    upper = world.add_collider(limb);
+    limb.pose.position = {0, 4, 0};
+    lower = world.add_collider(limb);
+    BodyDesc fixed;
+    fixed.is_kinematic = true;
+    world.add_body(upper, fixed);
+    world.add_body(lower, BodyDesc{});
+  }
+};
+
 // Two capsules linked by a hinge: the lower limb hangs from the upper one and stays attached.
 TEST(Joints, HingeKeepsTwoLimbsTogether) {
-  PhysicsWorld world;
-  ColliderDesc limb;
-  limb.shape = CapsuleShape{0.1f, 1, CapsuleAxis::Y, {0, 0, 0}};
-  limb.pose.position = {0, 5, 0};
-  const ColliderId upper = world.add_collider(limb);
-  limb.pose.position = {0, 4, 0};
-  const ColliderId lower = world.add_collider(limb);
-  BodyDesc fixed;
-  fixed.is_kinematic = true;
-  world.add_body(upper, fixed);
-  world.add_body(lower, BodyDesc{});
+  HangingLimbs limbs;
+  PhysicsWorld& world = limbs.world;
+  const ColliderId upper = limbs.upper, lower = limbs.lower;
   HingeJointDesc hinge;
   hinge.anchor_a = {0, -0.5f, 0};
   hinge.anchor_b = {0, 0.5f, 0};
@@ -199,17 +209,9 @@ TEST(Joints, HingeKeepsTwoLimbsTogether) {
 }
 
 TEST(Joints, ConeTwistLimitsTheSwing) {
-  PhysicsWorld world;
-  ColliderDesc limb;
-  limb.shape = CapsuleShape{0.1f, 1, CapsuleAxis::Y, {0, 0, 0}};
-  limb.pose.position = {0, 5, 0};
-  const ColliderId upper = world.add_collider(limb);
-  limb.pose.position = {0, 4, 0};
-  const ColliderId lower = world.add_collider(limb);
-  BodyDesc fixed;
-  fixed.is_kinematic = true;
-  world.add_body(upper, fixed);
-  world.add_body(lower, BodyDesc{});
+  HangingLimbs limbs;
+  PhysicsWorld& world = limbs.world;
+  const ColliderId upper = limbs.upper, lower = limbs.lower;
   ConeTwistJointDesc cone;
   cone.anchor_a = {0, -0.5f, 0};
   cone.anchor_b = {0, 0.5f, 0};
