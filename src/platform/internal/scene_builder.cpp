@@ -1,9 +1,9 @@
 #include "platform/internal/scene_builder.h"
 
+#include "platform/internal/files.h"
+
 #include "platform/internal/json_color.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 
@@ -48,12 +48,10 @@ Color color_of(const json& v, const std::string& where) {
 }  // namespace
 
 json SceneBuilder::read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneError(path.string() + ": cannot read the file");
-  std::stringstream text;
-  text << in.rdbuf();
+  std::optional<std::string> text = read_text_file(path);
+  if (!text) throw SceneError(path.string() + ": cannot read the file");
   try {
-    return json::parse(text.str());
+    return json::parse(*text);
   } catch (const json::parse_error& e) {
     throw SceneError(path.string() + ": malformed JSON: " + e.what());
   }

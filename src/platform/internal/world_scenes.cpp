@@ -1,26 +1,16 @@
 // Scene loading: requests by build index or name, carried out at the end of the frame.
-#include <fstream>
-#include <sstream>
-
+#include "platform/internal/files.h"
 #include "platform/internal/scene_builder.h"
 #include "platform/internal/world.h"
 
 namespace eng {
 
-namespace {
-
 // A scene name outside the build list names scenes/<name>.json, so that scenes of our own (the
 // range, test scenes) load by name too; such a scene has no build index unless one is given.
-bool plain_name(const std::string& name) {
-  return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
-}
-
-}  // namespace
-
 std::optional<std::filesystem::path> World::scene_file(int build_index, const std::string& name) {
   const BuildEntry* entry = name.empty() ? builds_.by_index(build_index) : builds_.by_name(name);
   if (entry) return options_.scenes_dir / entry->file;
-  if (!name.empty() && plain_name(name)) {
+  if (!name.empty() && plain_file_name(name)) {
     std::filesystem::path file = options_.scenes_dir / (name + ".json");
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) return file;
@@ -47,14 +37,12 @@ void World::run_pending_load() {
 }
 
 bool World::load_scene_file(const std::filesystem::path& file, int as_build) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = read_text_file(file);
+  if (!text) {
     log_.error("scenes", file.string() + ": cannot read the scene file");
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return load_scene_text(text.str(), file.string(), as_build);
+  return load_scene_text(*text, file.string(), as_build);
 }
 
 bool World::load_scene_text(std::string_view text, std::string_view file_name, int as_build) {

@@ -1,8 +1,8 @@
 #include "platform/internal/animation/animation_service.h"
 
+#include "platform/internal/files.h"
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/internal/animation/clip_file.h"
 #include "platform/internal/world.h"
@@ -14,22 +14,17 @@ ENG_REGISTER_SERVICE(AnimationService);
 namespace {
 
 // A clip name is a file name inside the animations folder.
-bool plain_name(std::string_view name) {
-  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." && name != "..";
-}
 
 }  // namespace
 
 AnimationService::AnimationService(World& world) : world_(world) {
   world.resources().set_loader<AnimationClip>([&world](std::string_view name) -> std::shared_ptr<const AnimationClip> {
-    if (!plain_name(name)) return nullptr;
+    if (!plain_file_name(name)) return nullptr;
     const auto file = world.options().scenes_dir / "animations" / (std::string(name) + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::optional<std::string> text = read_text_file(file);
+    if (!text) return nullptr;
     std::string error;
-    auto clip = parse_animation_clip(text.str(), name, error);
+    auto clip = parse_animation_clip(*text, name, error);
     if (!clip) world.log().error("AnimationClip", "animations/" + std::string(name) + ".json: " + error);
     return clip;
   });

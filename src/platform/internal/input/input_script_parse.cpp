@@ -1,13 +1,13 @@
 // Reading and checking input scripts. Every check names the event and the field, so that a broken
 // script is fixed from the one error line.
 #include <algorithm>
+
+#include "platform/internal/files.h"
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -203,11 +203,9 @@ InputScriptResult parse_input_script(std::string_view json_text) {
 }
 
 InputScriptResult load_input_script(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {{}, path + ": cannot be read"};
-  std::ostringstream text;
-  text << file.rdbuf();
-  InputScriptResult result = parse_input_script(text.str());
+  std::optional<std::string> text = read_text_file(path);
+  if (!text) return {{}, path + ": cannot be read"};
+  InputScriptResult result = parse_input_script(*text);
   if (!result.ok()) result.error = path + ": " + result.error;
   return result;
 }

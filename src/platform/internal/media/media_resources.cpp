@@ -1,7 +1,7 @@
 // Meshes, materials, textures, sprites and fonts of one engine, made by name when first asked for.
-#include <fstream>
+
+#include "platform/internal/files.h"
 #include <set>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -19,10 +19,6 @@ namespace {
 using nlohmann::json;
 
 // A name that can be a file stem: no folders, nothing hidden.
-bool plain_name(std::string_view name) {
-  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name.front() != '.';
-}
-
 const std::set<std::string> kMaterialKeys = {"color", "texture", "transparent", "unlit", "double_sided"};
 
 // One material entry; an error names the key.
@@ -73,7 +69,7 @@ class MediaResources final : public WorldService {
  private:
   std::shared_ptr<const Mesh> load_mesh(std::string_view name) {
     if (auto mesh = builtin_mesh(name)) return std::make_shared<Mesh>(std::move(*mesh));
-    if (!plain_name(name)) return nullptr;
+    if (!plain_file_name(name)) return nullptr;
     auto file = world_.options().assets_dir / "meshes" / (std::string(name) + ".obj");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
@@ -84,7 +80,7 @@ class MediaResources final : public WorldService {
 
   // A missing or damaged file gets the checker, with a warning or an error line.
   std::shared_ptr<const Texture> load_texture(std::string_view name) {
-    if (!plain_name(name)) return nullptr;
+    if (!plain_file_name(name)) return nullptr;
     auto file = world_.options().assets_dir / "textures" / (std::string(name) + ".png");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -100,10 +96,7 @@ class MediaResources final : public WorldService {
   void load_materials(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc = json::parse(text.str(), nullptr, false);
+    json doc = json::parse(read_text_file(file).value_or(""), nullptr, false);
     if (!doc.is_object() || !doc.contains("materials") || !doc["materials"].is_object()) {
       world_.log().error("Resources", fmt::format("{}: expected {{\"materials\": {{name: material}}}}", file.string()));
       return;

@@ -1,9 +1,9 @@
 // The Wavefront OBJ subset: positions, texture coordinates, normals and triangle or quad faces.
 #include <charconv>
+
+#include "platform/internal/files.h"
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -166,11 +166,9 @@ class ObjParser {
 MeshRead read_obj(std::string_view text, std::string name) { return ObjParser(std::move(name)).parse(text); }
 
 MeshRead read_obj_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {nullptr, fmt::format("{}: cannot be read", path.string())};
-  std::stringstream text;
-  text << in.rdbuf();
-  MeshRead read = read_obj(text.str(), path.stem().string());
+  std::optional<std::string> text = read_text_file(path);
+  if (!text) return {nullptr, fmt::format("{}: cannot be read", path.string())};
+  MeshRead read = read_obj(*text, path.stem().string());
   if (!read.mesh) read.error = fmt::format("{}: {}", path.string(), read.error);
   return read;
 }
