@@ -56,6 +56,8 @@ class World {
   void set_enabled(Component& component, bool enabled);
   void set_parent(Transform& child, Transform* parent, bool keep_world);
   void dont_destroy_on_load(GameObject& object);
+  // An object and everything below it, parents before children, children in order.
+  static std::vector<GameObject*> subtree(GameObject& root);
   // Wakes the new active objects of a hierarchy just made (a load or an instantiation).
   void wake_hierarchy(GameObject& root);
 

@@ -220,12 +220,21 @@ void World::set_parent(Transform& child, Transform* parent, bool keep_world) {
   if (!object.is_template_) update_activity(object);
 }
 
+std::vector<GameObject*> World::subtree(GameObject& root) {
+  std::vector<GameObject*> out;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    out.push_back(o);
+    const auto& children = o->transform_->children_;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->game_object());
+  }
+  return out;
+}
+
 void World::wake_hierarchy(GameObject& root) {
-  std::function<void(GameObject&)> clear = [&](GameObject& o) {
-    o.active_in_hierarchy_ = false;
-    for (Transform* c : o.transform_->children_) clear(c->game_object());
-  };
-  clear(root);
+  for (GameObject* o : subtree(root)) o->active_in_hierarchy_ = false;
   update_activity(root);
 }
 
@@ -294,14 +303,9 @@ void World::destroy_now(GameObject& object) {
     log_.warning("engine", "templates are kept for the engine's life; '" + object.name_ + "' stays");
     return;
   }
-  std::vector<GameObject*> subtree;
-  std::function<void(GameObject&)> collect = [&](GameObject& o) {
-    subtree.push_back(&o);
-    for (Transform* c : o.transform_->children_) collect(c->game_object());
-  };
-  collect(object);
-  for (GameObject* o : subtree) o->destroying_ = true;
-  for (GameObject* o : subtree) {
+  const std::vector<GameObject*> going = subtree(object);
+  for (GameObject* o : going) o->destroying_ = true;
+  for (GameObject* o : going) {
     stop_routines(nullptr, o);
     if (o->active_in_hierarchy_) {
       o->active_in_hierarchy_ = false;
@@ -309,13 +313,13 @@ void World::destroy_now(GameObject& object) {
       disable_behaviours(*o);
     }
   }
-  for (GameObject* o : subtree) {
+  for (GameObject* o : going) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Behaviour* b = as_behaviour(*o->components_[i]);
       if (b && b->awoken_ && has_hook(*b, kHookOnDestroy)) guarded(*b, "on_destroy", [b] { b->on_destroy(); });
     }
   }
-  for (GameObject* o : subtree) {
+  for (GameObject* o : going) {
     for (auto& c : o->components_) {
       if (auto* b = as_behaviour(*c)) cancel_invoke(*b, "");
       release_handle(*c);

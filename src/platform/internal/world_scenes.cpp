@@ -84,10 +84,7 @@ bool World::load_scene_text(std::string_view text, std::string_view file_name, i
 void World::discard_staged(const std::vector<GameObject*>& staged) {
   // Nothing staged has woken, so it goes without hooks.
   for (GameObject* object : staged) {
-    std::vector<GameObject*> subtree{object};
-    for (size_t i = 0; i < subtree.size(); ++i)
-      for (Transform* c : subtree[i]->transform_->children_) subtree.push_back(&c->game_object());
-    for (GameObject* o : subtree) {
+    for (GameObject* o : subtree(*object)) {
       if (o->destroyed_) continue;
       for (auto& c : o->components_) release_handle(*c);
       release_handle(*o);
