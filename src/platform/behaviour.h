@@ -9,6 +9,12 @@
 
 namespace eng {
 
+namespace detail {
+// One address per member function: the key under which its registered name is found.
+template <auto Method>
+inline constexpr char method_key = 0;
+}  // namespace detail
+
 class Collider;
 class Collider2D;
 struct Collision;
@@ -57,10 +63,36 @@ class Behaviour : public Component {
   void start_routine(std::string_view method);
   void stop_all_routines();
 
+  // The same calls naming one of our own registered methods by its member pointer, so that a typo
+  // fails to compile: invoke<&GuiScript::ZoomDeactive>(0.1). They keep the by-name semantics (a
+  // call cancelled by name is cancelled however it was made); an unregistered method is a fault.
+  template <auto Method>
+  void invoke(double delay) {
+    invoke(registered_name(&detail::method_key<Method>), delay);
+  }
+  template <auto Method>
+  void invoke_repeating(double delay, double rate) {
+    invoke_repeating(registered_name(&detail::method_key<Method>), delay, rate);
+  }
+  template <auto Method>
+  void cancel_invoke() {
+    cancel_invoke(registered_name(&detail::method_key<Method>));
+  }
+  template <auto Method>
+  bool is_invoking() const {
+    return is_invoking(registered_name(&detail::method_key<Method>));
+  }
+  template <auto Method>
+  void start_routine() {
+    start_routine(std::string_view(registered_name(&detail::method_key<Method>)));
+  }
+
  private:
   friend class World;
   friend class SceneBuilder;
   friend class PhysicsService;
+  // The name a method was registered under (TypeBuilder::method<M>); faults when it was not.
+  static const std::string& registered_name(const void* method_key);
   // Started, enabled, on an active object and not destroyed: the per-frame hooks run. Kept up to
   // date by the engine so that dispatch reads one flag.
   bool runnable_ = false;

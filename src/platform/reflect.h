@@ -5,11 +5,15 @@
 // engine instance and shown in the runner's report).
 //
 //   ENG_REGISTER_TYPE(GunHanddle, eng::Behaviour) {
-//     type.field("speed", &GunHanddle::speed);
-//     type.method("Shoot", &GunHanddle::Shoot);
-//     type.receiver("ApplyDamage", &GunHanddle::ApplyDamage);
-//     type.static_field("shot", &GunHanddle::shot);
+//     ENG_FIELD(speed);           // scene name "speed"
+//     ENG_METHOD(Shoot);          // callable by name; typed timed calls find it by member
+//     ENG_RECEIVER(ApplyDamage);  // reachable by messages
+//     ENG_STATIC(shot);           // "GunHanddle.shot", reset for every engine instance
+//     type.field("other_name", &GunHanddle::member);  // only where the scene name differs
 //   }
+//
+// A static of a plain class (no component) is an eng::Static<T>, which registers itself where it is
+// declared: static inline eng::Static<bool> mouseLocked{"MouseLock.mouseLocked", false};
 #include <any>
 #include <functional>
 #include <memory>
@@ -95,9 +99,38 @@ class TypeRegistry {
   // Every static field of every registered type, in registration order.
   std::vector<const StaticFieldInfo*> statics() const;
   void reset_statics() const;
+  void add_free_static(StaticFieldInfo info) { free_statics_.push_back(std::move(info)); }
 
  private:
   std::vector<std::unique_ptr<TypeInfo>> types_;
+  std::vector<StaticFieldInfo> free_statics_;  // statics of plain classes (eng::Static)
+};
+
+// A static field of a plain class: registers itself for the per-instance reset and the report's
+// "state" when it is constructed, so that it cannot be forgotten.
+template <class T>
+class Static {
+ public:
+  explicit Static(const char* name, T initial = T{}) : value_(initial) {
+    StaticFieldInfo s;
+    s.name = name;
+    s.shape = FieldTraits<T>::shape();
+    s.address = &value_;
+    s.reset = [this, initial = std::move(initial)]() { value_ = initial; };
+    TypeRegistry::global().add_free_static(std::move(s));
+  }
+  Static(const Static&) = delete;
+  Static& operator=(const Static&) = delete;
+  Static& operator=(const T& value) {
+    value_ = value;
+    return *this;
+  }
+  operator const T&() const { return value_; }
+  T& get() { return value_; }
+  const T& get() const { return value_; }
+
+ private:
+  T value_;
 };
 
 template <class T>
@@ -142,9 +175,16 @@ const std::decay_t<Arg>& arg_at(const std::vector<std::any>& args, size_t i) {
 
 }  // namespace detail
 
+namespace detail {
+// A member's scene name: the member's own name without a trailing '_' (private engine members).
+std::string scene_field_name(std::string_view member);
+void register_method_key(const void* key, const std::string& name);
+}  // namespace detail
+
 template <class T>
 class TypeBuilder {
  public:
+  using Class = T;
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
   template <class M>
@@ -180,6 +220,19 @@ class TypeBuilder {
     method(std::move(name), fn);
     info_.methods.back().receiver = true;
     return *this;
+  }
+
+  // The same, for a member function known at compile time: typed timed calls and routines
+  // (Behaviour::invoke<&T::Method>) find it by its member pointer.
+  template <auto Method>
+  TypeBuilder& method(std::string name) {
+    detail::register_method_key(&detail::method_key<Method>, name);
+    return method(std::move(name), Method);
+  }
+  template <auto Method>
+  TypeBuilder& receiver(std::string name) {
+    detail::register_method_key(&detail::method_key<Method>, name);
+    return receiver(std::move(name), Method);
   }
 
   template <class M>
@@ -239,3 +292,14 @@ void register_type(const char* name, void (*describe)(TypeBuilder<T>&)) {
     return true;                                                                     \
   }();                                                                               \
   static void eng_describe_##Type([[maybe_unused]] ::eng::TypeBuilder<Type>& type)
+
+// Inside a registration block: a member registered under its own name.
+#define ENG_FIELD(member)                                      \
+  type.field(::eng::detail::scene_field_name(#member),         \
+             &std::remove_reference_t<decltype(type)>::Class::member)
+#define ENG_METHOD(member) \
+  type.template method<&std::remove_reference_t<decltype(type)>::Class::member>(#member)
+#define ENG_RECEIVER(member) \
+  type.template receiver<&std::remove_reference_t<decltype(type)>::Class::member>(#member)
+#define ENG_STATIC(member) \
+  type.static_field(#member, &std::remove_reference_t<decltype(type)>::Class::member)

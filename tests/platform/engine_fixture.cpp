@@ -5,15 +5,15 @@
 namespace eng::test {
 
 ENG_REGISTER_TYPE(Recorder, Behaviour) {
-  type.field("label", &Recorder::label);
-  type.field("counter", &Recorder::counter);
-  type.field("other", &Recorder::other);
-  type.field("peer", &Recorder::peer);
-  type.field("points", &Recorder::points);
-  type.field("clip", &Recorder::clip);
-  type.method("Tick", &Recorder::Tick);
-  type.method("Boom", &Recorder::Boom);
-  type.receiver("Hit", &Recorder::Hit);
+  ENG_FIELD(label);
+  ENG_FIELD(counter);
+  ENG_FIELD(other);
+  ENG_FIELD(peer);
+  ENG_FIELD(points);
+  ENG_FIELD(clip);
+  ENG_METHOD(Tick);
+  ENG_METHOD(Boom);
+  ENG_RECEIVER(Hit);
 }
 
 }  // namespace eng::test

@@ -240,6 +240,31 @@ TEST_F(EngineTest, TimedCallsRunInDueOrderAndEndWithTheBehaviour) {
   EXPECT_EQ(lines_of("a:Tick").size(), 2u);
 }
 
+TEST_F(EngineTest, TypedTimedCallsKeepTheByNameRules) {
+  Recorder& r = add_recorder("t");
+  r.invoke<&Recorder::Tick>(0.1);
+  EXPECT_TRUE(r.is_invoking("Tick"));
+  EXPECT_TRUE(r.is_invoking<&Recorder::Tick>());
+  r.cancel_invoke("Tick");  // cancelled by name, though it was made by member
+  engine.run_frame(0.2);
+  EXPECT_EQ(r.counter, 0);
+  r.invoke_repeating<&Recorder::Tick>(0, 0.1);
+  engine.run_frame(0.1);
+  engine.run_frame(0.1);
+  r.cancel_invoke<&Recorder::Tick>();
+  engine.run_frame(0.1);
+  EXPECT_EQ(r.counter, 2);
+}
+
+struct NotRegistered : Recorder {
+  void Quiet() {}
+};
+
+TEST_F(EngineTest, TypedTimedCallOfAnUnregisteredMethodIsAFault) {
+  Recorder& r = add_recorder("t");
+  EXPECT_THROW(r.invoke<&NotRegistered::Quiet>(0), Fault);
+}
+
 TEST_F(EngineTest, UnknownTimedCallIsAnErrorLine) {
   Recorder& r = add_recorder("t");
   r.invoke("NoSuchMethod", 0);

@@ -14,9 +14,14 @@ class Counter : public Behaviour {
   static inline std::string last = "none";
   void awake() override { ++created; }
 };
+
+// A plain class, not a component: its static registers itself where it is declared.
+struct PlainHolder {
+  static inline Static<int> level{"PlainHolder.level", 3};
+};
 ENG_REGISTER_TYPE(Counter, Behaviour) {
-  type.static_field("created", &Counter::created);
-  type.static_field("last", &Counter::last);
+  ENG_STATIC(created);
+  ENG_STATIC(last);
 }
 
 TEST_F(EngineTest, HandlesToDestroyedObjectsReadAsNone) {
@@ -188,11 +193,16 @@ TEST_F(EngineTest, StaticFieldsStartAfreshPerEngine) {
     Engine first(o);
     first.create_object("x").add_component<Counter>();
     Counter::last = "changed";
+    PlainHolder::level = 9;
     EXPECT_EQ(Counter::created, 1);
   }
   Engine second(options());
   EXPECT_EQ(Counter::created, 0);
   EXPECT_EQ(Counter::last, "none");
+  EXPECT_EQ(PlainHolder::level, 3);
+  bool listed = false;
+  for (const StaticFieldInfo* s : TypeRegistry::global().statics()) listed |= s->name == "PlainHolder.level";
+  EXPECT_TRUE(listed);
 }
 
 TEST_F(EngineTest, StoredValuesOutliveTheEngineInstance) {

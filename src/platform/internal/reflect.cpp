@@ -1,6 +1,7 @@
 #include "platform/reflect.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/fault.h"
 #include "platform/transform.h"
@@ -58,12 +59,35 @@ std::vector<const StaticFieldInfo*> TypeRegistry::statics() const {
   std::vector<const StaticFieldInfo*> out;
   for (const auto& t : types_)
     for (const auto& s : t->statics) out.push_back(&s);
+  for (const auto& s : free_statics_) out.push_back(&s);
   return out;
 }
 
 void TypeRegistry::reset_statics() const {
-  for (const auto& t : types_)
-    for (const auto& s : t->statics) s.reset();
+  for (const StaticFieldInfo* s : statics()) s->reset();
+}
+
+namespace detail {
+
+std::string scene_field_name(std::string_view member) {
+  if (member.size() > 1 && member.back() == '_') member.remove_suffix(1);
+  return std::string(member);
+}
+
+static std::unordered_map<const void*, std::string>& method_names() {
+  static std::unordered_map<const void*, std::string> names;
+  return names;
+}
+
+void register_method_key(const void* key, const std::string& name) { method_names().emplace(key, name); }
+
+}  // namespace detail
+
+const std::string& Behaviour::registered_name(const void* method_key) {
+  const auto& names = detail::method_names();
+  auto it = names.find(method_key);
+  if (it == names.end()) fault("a timed call or routine names a method that is not registered");
+  return it->second;
 }
 
 void fault_unregistered(const char* cpp_name) {

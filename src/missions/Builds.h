@@ -1,0 +1,9 @@
+#pragma once
+// Builds of the sniper list that game code tests, named once. Each subsystem still spells its own
+// list where it compares builds; the per-build tables are keyed by index.
+namespace builds {
+inline constexpr int kMenu = 0;
+inline constexpr int kSurvival = 1;
+inline constexpr int kFreeMode = 2;
+inline constexpr int kLoading = 21;
+}  // namespace builds
