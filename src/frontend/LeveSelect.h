@@ -12,8 +12,8 @@
 
 class LeveSelect : public eng::Behaviour {
  public:
-  bool isSelect = false;   // the level is open
-  std::string levelBG;     // sprite shown once the level is open
+  bool isSelect = false;       // the level is open
+  std::string levelBG;         // sprite shown once the level is open
   eng::Ref<eng::Image> image;  // the button's own image
   std::vector<eng::Ref<eng::GameObject>> stars;
 

@@ -8,9 +8,9 @@
 
 class MapSelect : public eng::Behaviour {
  public:
-  int starsNum = 0;   // stars needed to open the map
+  int starsNum = 0;  // stars needed to open the map
   bool isSelect = false;
-  int startNum = 1;   // the map's first and last level numbers
+  int startNum = 1;  // the map's first and last level numbers
   int endNum = 3;
   eng::Ref<eng::GameObject> locks;
   eng::Ref<eng::GameObject> stars;
