@@ -27,10 +27,13 @@ std::string store_path(const RunOptions& o, const std::string& data_dir) {
   return (std::filesystem::path(data_dir) / "settings.db").string();
 }
 
+// The sniper game opens on its start-up scene, which is outside the build list and goes on to the
+// menu; the side programs start at their own build 0.
 bool start_scene(eng::Engine& engine, const RunOptions& o) {
   int as_build = o.as_build.value_or(-1);
   if (!o.scene_file.empty()) return engine.load_scene_file(o.scene_file, as_build);
   if (!o.scene.empty()) return engine.load_scene_now(o.scene, as_build);
+  if (!o.build && o.program == "sniper") return engine.load_scene_file(engine.options().scenes_dir / "startup.json");
   return engine.load_scene_now(o.build.value_or(0));
 }
 

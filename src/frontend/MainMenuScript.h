@@ -9,4 +9,5 @@ class MainMenuScript : public eng::Behaviour {
   static inline bool levelsMenu = false;
   static inline bool splashcheck = true;
   static inline bool isShowLoadingAd = false;
+  static inline bool once = false;
 };

@@ -1,20 +1,16 @@
 #include "missions/GuiScript.h"
 
 #include "frontend/MainMenuScript.h"
+#include "frontend/SettingKeys.h"
 #include "missions/Level02Walk.h"
 #include "missions/MissionTable.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
-#include "platform/settings_store.h"
 #include "platform/ui_graphics.h"
 #include "player/General.h"
 #include "player/Gun.h"
 #include "services/CallAndroidUtil.h"
-
-namespace {
-eng::SettingsStore& store() { return eng::Engine::current().store(); }
-}  // namespace
 
 void GuiScript::start() {
   MainMenuScript::isShowLoadingAd = false;
@@ -33,7 +29,7 @@ void GuiScript::start() {
 
 void GuiScript::clear_zoom() { Gunn->require_component<Gun>().Zooming = false; }
 
-void GuiScript::add_mission_cash() { store().set_int("cash", store().get_int("cash", 0) + General::cash); }
+void GuiScript::add_mission_cash() { keys::add(keys::kCash, General::cash); }
 
 void GuiScript::play_button_sound() { buttonsound->require_component<eng::AudioSource>().play(); }
 
@@ -55,8 +51,7 @@ void GuiScript::ComlpleteFuction() {
 
 void GuiScript::Preferences() {
   if (levelonce) return;
-  const std::string_view key = mission_row(eng::Scenes::build_index()).unlock_key;
-  if (!key.empty()) store().set_int(key, 1);
+  if (const auto key = mission_row(eng::Scenes::build_index()).unlock) keys::write(*key, 1);
   // Build 9 writes its key again on each completion.
   if (eng::Scenes::build_index() != 9) levelonce = true;
 }
@@ -77,7 +72,7 @@ void GuiScript::FailFuction() {
     }
     case FailureRule::FreeModeClock: {
       const General& hud = generalScript->require_component<General>();
-      if (hud.timer <= 0 && store().get_int("FreeScore", 0) < General::score) store().set_int("FreeScore", General::score);
+      if (hud.timer <= 0 && keys::read(keys::kFreeScore) < General::score) keys::write(keys::kFreeScore, General::score);
       break;
     }
     case FailureRule::Escape:
@@ -158,10 +153,10 @@ void GuiScript::MainMenuButton() {
   MainMenuScript::splashcheck = false;
   add_mission_cash();
   const int build = eng::Scenes::build_index();
-  if (build == 2 && store().get_int("FreeScore", 0) < General::score) store().set_int("FreeScore", General::score);
+  if (build == 2 && keys::read(keys::kFreeScore) < General::score) keys::write(keys::kFreeScore, General::score);
   if (build == 1) {
     const float timer = generalScript->require_component<General>().timer;
-    if (store().get_float("Timer", 0) < timer) store().set_float("Timer", timer);
+    if (keys::read(keys::kSurvivalTime) < timer) keys::write(keys::kSurvivalTime, timer);
   }
   MainMenuScript::leveltoload = 0;
   eng::Scenes::load(21);

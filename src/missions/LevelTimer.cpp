@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "frontend/SettingKeys.h"
 #include "missions/GuiScript.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
-#include "platform/settings_store.h"
 #include "platform/text_format.h"
 
 namespace {
@@ -65,10 +65,9 @@ void LevelTimer::update() {
       timeronce = true;
     }
     if (std::optional<Reward> reward = reward_of(GuiScript::Instance->currentlevelno); reward && GuiScript::completed) {
-      eng::SettingsStore& store = eng::Engine::current().store();
       if (!once) {
         totalcash = reward->cash + bonus;
-        store.set_int("cash", store.get_int("cash", 0) + totalcash);
+        keys::add(keys::kCash, totalcash);
         once = true;
       }
       if (temp <= static_cast<float>(totalcash)) {
@@ -101,8 +100,7 @@ void LevelTimer::CountSoundOff() { countaudio->require_component<eng::AudioSourc
 
 void LevelTimer::ScoreShow() {
   eng::log_info("LevelTimer", "ScoreActive");
-  eng::SettingsStore& store = eng::Engine::current().store();
-  store.set_int("cash", store.get_int("cash", 0) + totalcash);
+  keys::add(keys::kCash, totalcash);
 }
 
 ENG_REGISTER_TYPE(LevelTimer, eng::Behaviour) {

@@ -19,12 +19,12 @@ bool escaped() {
   return Script::escape;
 }
 
-MissionRow logged(int threshold, std::string_view key, FailureRule rule = FailureRule::None, bool (*escape)() = nullptr,
-                  bool zoom_kept = false) {
+MissionRow logged(int threshold, std::optional<keys::IntKey> key, FailureRule rule = FailureRule::None,
+                  bool (*escape)() = nullptr, bool zoom_kept = false) {
   return {threshold, true, key, rule, escape, zoom_kept};
 }
 
-MissionRow escape_row(int threshold, std::string_view key, bool (*escape)(), bool zoom_kept = false) {
+MissionRow escape_row(int threshold, std::optional<keys::IntKey> key, bool (*escape)(), bool zoom_kept = false) {
   return logged(threshold, key, FailureRule::Escape, escape, zoom_kept);
 }
 
@@ -32,30 +32,30 @@ MissionRow escape_row(int threshold, std::string_view key, bool (*escape)(), boo
 
 MissionRow mission_row(int build) {
   switch (build) {
-    case 1: return {std::nullopt, false, "", FailureRule::HealthBar};
-    case 2: return {20000000, false, "", FailureRule::FreeModeClock};
-    case 3: return escape_row(10, "Level2", escaped<Level1>);
-    case 4: return escape_row(10, "Level3", escaped<AttackersSniper>);
-    case 5: return escape_row(10, "Level4", escaped<Level02Walk>);
-    case 6: return escape_row(10, "Level5", escaped<Level3>);
-    case 7: return {20, false, "Level6"};
-    case 8: return escape_row(10, "Level8", escaped<Level9a>);
-    case 9: return {100, false, "Level9", FailureRule::HealthBar};
-    case 10: return {30, false, "Level10", FailureRule::Escape, escaped<Level6>};
-    case 11: return {30, false, "Level11"};
-    case 12: return {20, false, "Level13", FailureRule::Escape, escaped<Level7>};
-    case 13: return {30, false, "Level14", FailureRule::Escape, escaped<Level8>};
-    case 14: return {100, false, "Level15", FailureRule::HealthBar};
-    case 15: return escape_row(10, "Level16", escaped<Level7>);
-    case 16: return {60, false, "Level17", FailureRule::HealthBar};
-    case 17: return escape_row(10, "Level18", escaped<Level12>);
-    case 18: return {100, false, "Level19", FailureRule::HealthBar};
-    case 19: return escape_row(10, "Level20", escaped<Level14First>, true);
-    case 20: return escape_row(10, "", escaped<Level15>, true);
-    case 21: return logged(10, "");
-    case 22: return escape_row(10, "Level7", escaped<Level9a>, true);
-    case 23: return logged(10, "Level12");
-    case 30: return {30, false, ""};
+    case 1: return {std::nullopt, false, std::nullopt, FailureRule::HealthBar};
+    case 2: return {20000000, false, std::nullopt, FailureRule::FreeModeClock};
+    case 3: return escape_row(10, keys::mission_unlock(2), escaped<Level1>);
+    case 4: return escape_row(10, keys::mission_unlock(3), escaped<AttackersSniper>);
+    case 5: return escape_row(10, keys::mission_unlock(4), escaped<Level02Walk>);
+    case 6: return escape_row(10, keys::mission_unlock(5), escaped<Level3>);
+    case 7: return {20, false, keys::mission_unlock(6)};
+    case 8: return escape_row(10, keys::mission_unlock(8), escaped<Level9a>);
+    case 9: return {100, false, keys::mission_unlock(9), FailureRule::HealthBar};
+    case 10: return {30, false, keys::mission_unlock(10), FailureRule::Escape, escaped<Level6>};
+    case 11: return {30, false, keys::mission_unlock(11)};
+    case 12: return {20, false, keys::mission_unlock(13), FailureRule::Escape, escaped<Level7>};
+    case 13: return {30, false, keys::mission_unlock(14), FailureRule::Escape, escaped<Level8>};
+    case 14: return {100, false, keys::mission_unlock(15), FailureRule::HealthBar};
+    case 15: return escape_row(10, keys::mission_unlock(16), escaped<Level7>);
+    case 16: return {60, false, keys::mission_unlock(17), FailureRule::HealthBar};
+    case 17: return escape_row(10, keys::mission_unlock(18), escaped<Level12>);
+    case 18: return {100, false, keys::mission_unlock(19), FailureRule::HealthBar};
+    case 19: return escape_row(10, keys::mission_unlock(20), escaped<Level14First>, true);
+    case 20: return escape_row(10, std::nullopt, escaped<Level15>, true);
+    case 21: return logged(10, std::nullopt);
+    case 22: return escape_row(10, keys::mission_unlock(7), escaped<Level9a>, true);
+    case 23: return logged(10, keys::mission_unlock(12));
+    case 30: return {30, false, std::nullopt};
     default: return {};
   }
 }

@@ -2,14 +2,15 @@
 // The mission flow's per-build table: the score that completes each build's mission, whether its
 // completion is logged, the unlock key it writes and how a failure is confirmed.
 #include <optional>
-#include <string_view>
+
+#include "frontend/SettingKeys.h"
 
 enum class FailureRule { None, HealthBar, FreeModeClock, Escape };
 
 struct MissionRow {
   std::optional<int> threshold;
   bool logs_completion = false;
-  std::string_view unlock_key;  // empty: none
+  std::optional<keys::IntKey> unlock;  // the mission key the completion opens
   FailureRule failure = FailureRule::None;
   bool (*escape)() = nullptr;   // the escape flag, for FailureRule::Escape
   bool zoom_kept = false;       // an escape leaves the zoom on

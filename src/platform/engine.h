@@ -100,6 +100,10 @@ class Engine {
   GameObject* find_with_tag(std::string_view tag) const;
   std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
   std::vector<GameObject*> root_objects() const;
+  // The template named so (its root object's name) among those the running scene and its includes
+  // brought in, for code that creates objects by name; nullptr when there is none. A name is never
+  // read as a file or a path.
+  const GameObject* find_template(std::string_view name) const;
 
   // Messages by name reach registered receivers whose parameters match the arguments exactly.
   // Returns whether any receiver was found; with require_receiver, none found is an error line.

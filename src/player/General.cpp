@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "frontend/SettingKeys.h"
 #include "missions/Level5.h"
 #include "missions/Level9.h"
 #include "missions/PlayerHealth.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
-#include "platform/settings_store.h"
 #include "platform/text_format.h"
 #include "platform/touch_controls.h"
 #include "platform/ui_controls.h"
@@ -45,7 +45,7 @@ void General::start() {
 // "selectedgun" 1 to 4 shows that rifle model and hides the other three; a rig with fewer than
 // four models leaves the missing ones out.
 void General::show_selected_gun() {
-  const int selected = eng::Engine::current().store().get_int("selectedgun", 0);
+  const int selected = keys::read(keys::kSelectedGun);
   if (selected < 1 || selected > 4) return;
   const std::array<eng::GameObject*, 4> guns{Gun1.get(), Gun2.get(), Gun3.get(), Gun4.get()};
   for (int i = 0; i < 4; ++i)

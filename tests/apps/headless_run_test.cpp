@@ -7,7 +7,7 @@ namespace sniper::test {
 namespace {
 
 TEST_F(SniperRun, ReportHoldsEveryKeyAfterAFixedRun) {
-  RunResult r = run("--headless --frames 120 --dt 0.05 --store :memory:");
+  RunResult r = run("--headless --build 0 --frames 120 --dt 0.05 --store :memory:");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   for (const char* key : {"frames", "build", "scene", "time", "real_time", "clock", "time_scale", "fixed_delta", "store",
                           "texts", "log", "scene_loads", "audio", "host_calls", "state", "watch"})

@@ -142,5 +142,19 @@ TEST_F(EngineTest, ABrokenBuildListSceneKeepsTheCurrentOne) {
   EXPECT_TRUE(engine.log().contains("no scene with build index 99"));
 }
 
+TEST_F(EngineTest, TemplatesAreFoundByNameOnlyAmongThoseOfTheRunningScene) {
+  ASSERT_TRUE(engine.load_scene_now("second"));
+  const GameObject* kit = engine.find_template("KitTemplate");
+  ASSERT_NE(kit, nullptr);
+  EXPECT_TRUE(kit->is_template());
+  EXPECT_EQ(engine.find_template("kit"), nullptr);  // an id, not a name
+  EXPECT_EQ(engine.find_template("Kit"), nullptr);  // a scene object made from it
+  EXPECT_EQ(engine.find_template("kit.json"), nullptr);
+  ASSERT_TRUE(engine.load_scene_now("first"));
+  EXPECT_EQ(engine.find_template("KitTemplate"), nullptr);  // still cached, but not this scene's
+  ASSERT_TRUE(engine.load_scene_now("second"));
+  EXPECT_EQ(engine.find_template("KitTemplate"), kit);
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -63,6 +63,7 @@ std::vector<Component*> Engine::find_objects_of_type(const TypeInfo& type) const
 }
 GameObject* Engine::find(std::string_view name_or_path) const { return world_->find(name_or_path, false); }
 GameObject* Engine::find_any(std::string_view name_or_path) const { return world_->find(name_or_path, true); }
+const GameObject* Engine::find_template(std::string_view name) const { return world_->find_template(name); }
 GameObject* Engine::find_with_tag(std::string_view tag) const {
   auto all = world_->find_all_with_tag(tag, true);
   return all.empty() ? nullptr : all.front();

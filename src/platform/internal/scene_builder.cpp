@@ -109,6 +109,7 @@ void SceneBuilder::read_templates(const json& doc, const std::string& file, IdMa
     if (auto it = world_.template_cache_.find(key); it != world_.template_cache_.end()) {
       for (const auto& [id, object] : it->second.ids)
         if (!ids.emplace(id, object).second) fail(where, "the id '" + id + "' is used twice");
+      templates_.push_back(it->second.root);
       continue;
     }
     IdMap own;
@@ -119,6 +120,7 @@ void SceneBuilder::read_templates(const json& doc, const std::string& file, IdMa
       asset.ids.emplace_back(id, object);
     }
     new_templates_.emplace_back(key, std::move(asset));
+    templates_.push_back(&root);
   }
 }
 

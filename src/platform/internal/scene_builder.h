@@ -33,6 +33,8 @@ class SceneBuilder {
   // Template assets made by this build ("file#id" and the ids inside), to enter the engine's cache
   // once the build succeeds.
   const std::vector<std::pair<std::string, TemplateAsset>>& new_templates() const { return new_templates_; }
+  // The root of every template the scene and its includes brought in, new or cached, in file order.
+  const std::vector<GameObject*>& templates() const { return templates_; }
 
  private:
   struct FieldAssignment {
@@ -61,6 +63,7 @@ class SceneBuilder {
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> staged_;
   std::vector<std::pair<std::string, TemplateAsset>> new_templates_;
+  std::vector<GameObject*> templates_;
   std::vector<FieldAssignment> template_fields_;
   std::vector<FieldAssignment> object_fields_;
   std::set<std::string> included_;

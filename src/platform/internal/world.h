@@ -108,6 +108,8 @@ class World {
   const std::string& scene_name() const { return scene_name_; }
   const BuildList& builds() const { return builds_; }
   const std::vector<SceneLoad>& scene_loads() const { return scene_loads_; }
+  // The running scene's template whose root has this name (the first in file order), or nullptr.
+  const GameObject* find_template(std::string_view name) const;
 
   // The world's instance of a registered service.
   template <class T>
@@ -222,6 +224,7 @@ class World {
   int scene_build_ = -1;
   std::string scene_name_;
   std::vector<SceneLoad> scene_loads_;
+  std::vector<GameObject*> scene_templates_;  // what the running scene and its includes brought in
   // Templates read from files, kept for the engine's life: "file#id" to asset.
   std::unordered_map<std::string, TemplateAsset> template_cache_;
 

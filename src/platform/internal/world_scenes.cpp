@@ -67,6 +67,7 @@ bool World::load_scene_text(std::string_view text, std::string_view file_name, i
   for (auto& [key, asset] : builder.new_templates()) template_cache_[key] = asset;
   for (GameObject* root : old_roots) destroy_now(*root);
   scene_name_ = builder.scene_name();
+  scene_templates_ = builder.templates();
   if (as_build < 0) as_build = build_override_;
   build_override_ = -1;
   if (as_build < 0)
@@ -79,6 +80,12 @@ bool World::load_scene_text(std::string_view text, std::string_view file_name, i
   compact();
   flush_store();
   return true;
+}
+
+const GameObject* World::find_template(std::string_view name) const {
+  for (const GameObject* root : scene_templates_)
+    if (root->name() == name) return root;
+  return nullptr;
 }
 
 void World::discard_staged(const std::vector<GameObject*>& staged) {

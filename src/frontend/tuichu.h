@@ -1,0 +1,10 @@
+#pragma once
+// Quits the application on the back key (Escape) or from a quit button. Nothing is stored on the
+// way: cash earned in a running mission and not yet banked is lost.
+#include "platform/behaviour.h"
+
+class tuichu : public eng::Behaviour {
+ public:
+  void update() override;
+  void Tuichu();
+};
