@@ -1,6 +1,7 @@
 #include "run_options.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -53,6 +54,8 @@ ParseResult parse_run_options(int argc, char** argv) {
   app.add_option("--input", o.input, "an input script")->check(CLI::ExistingFile);
   app.add_option("--store", o.store, "the settings store file (\":memory:\" keeps nothing)");
   app.add_option("--report", o.report, "write the JSON report here when the run ends");
+  app.add_option("--hash-every", o.hash_every, "report the state hash every this many frames")
+      ->check(kWholeNumber & CLI::Range(int64_t{1}, std::numeric_limits<int64_t>::max()));
   app.add_option("--watch", o.watch, "report this object's state at the end (repeatable)");
   app.add_option("--screenshot", o.screenshot, "in a window: save the last frame as PNG");
   try {
