@@ -1,7 +1,6 @@
 #include "run_options.h"
 
 #include <cstdlib>
-#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -16,6 +15,14 @@ const CLI::Validator kWholeNumber(
       return digits ? "" : "expected a whole number of 0 or more, got \"" + text + "\"";
     },
     "WHOLE");
+
+// The same for a count of at least 1.
+const CLI::Validator kCount(
+    [](std::string& text) -> std::string {
+      bool positive = kWholeNumber(text).empty() && text.find_first_not_of('0') != std::string::npos;
+      return positive ? "" : "expected a whole number of 1 or more, got \"" + text + "\"";
+    },
+    "COUNT");
 
 const CLI::Validator kPositiveSeconds(
     [](std::string& text) -> std::string {
@@ -55,7 +62,7 @@ ParseResult parse_run_options(int argc, char** argv) {
   app.add_option("--store", o.store, "the settings store file (\":memory:\" keeps nothing)");
   app.add_option("--report", o.report, "write the JSON report here when the run ends");
   app.add_option("--hash-every", o.hash_every, "report the state hash every this many frames")
-      ->check(kWholeNumber & CLI::Range(int64_t{1}, std::numeric_limits<int64_t>::max()));
+      ->check(kCount);
   app.add_option("--watch", o.watch, "report this object's state at the end (repeatable)");
   app.add_option("--screenshot", o.screenshot, "in a window: save the last frame as PNG");
   try {
