@@ -132,6 +132,7 @@ int run_game(const RunOptions& o) {
   int64_t frames = 0;
   const int64_t limit = o.frames.value_or(-1);
   std::vector<const eng::ScriptEvent*> ui_events;
+  std::vector<FrameHash> hashes;
   std::string window_error;
   while (limit < 0 || frames < limit) {
     if (window && !window->begin_frame(engine)) break;
@@ -141,12 +142,13 @@ int run_game(const RunOptions& o) {
     }
     engine.run_frame(window ? window->frame_time() : o.dt);
     ++frames;
+    if (o.hash_every > 0 && frames % o.hash_every == 0) hashes.push_back({frames, engine.state_hash()});
     if (window && !window->end_frame(engine, frames == limit || engine.quit_requested(), window_error)) break;
     if (engine.quit_requested()) break;
   }
   engine.shutdown();
   if (!window_error.empty()) return fail(window_error);
-  if (!o.report.empty() && !write_report(o.report, make_report(engine, frames, o.watch)))
+  if (!o.report.empty() && !write_report(o.report, make_report(engine, frames, o.watch, hashes)))
     return fail("cannot write the report " + o.report);
   return 0;
 }

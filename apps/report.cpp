@@ -4,6 +4,7 @@
 #include "platform/host_activity.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "platform/state_hash.h"
 #include "platform/ui.h"
 
 namespace sniper {
@@ -62,7 +63,8 @@ const char* level_name(eng::LogLevel level) { return eng::to_string(level); }
 
 }  // namespace
 
-json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::string>& watch) {
+json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::string>& watch,
+                 const std::vector<FrameHash>& hashes) {
   json r;
   r["frames"] = frames;
   r["build"] = engine.scene_build_index();
@@ -109,6 +111,9 @@ json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::str
   for (const eng::StaticFieldInfo* s : eng::TypeRegistry::global().statics())
     state[s->name] = value_json(s->address, s->shape.kind, s->shape);
   r["state"] = state;
+  json every = json::array();
+  for (const FrameHash& f : hashes) every.push_back({{"frame", f.frame}, {"hash", eng::hash_text(f.hash)}});
+  r["state_hash"] = {{"final", eng::hash_text(engine.state_hash())}, {"every", every}};
 
   json watched = json::object();
   for (const auto& path : watch) {

@@ -16,6 +16,14 @@ const CLI::Validator kWholeNumber(
     },
     "WHOLE");
 
+// The same for a count of at least 1.
+const CLI::Validator kCount(
+    [](std::string& text) -> std::string {
+      bool positive = kWholeNumber(text).empty() && text.find_first_not_of('0') != std::string::npos;
+      return positive ? "" : "expected a whole number of 1 or more, got \"" + text + "\"";
+    },
+    "COUNT");
+
 const CLI::Validator kPositiveSeconds(
     [](std::string& text) -> std::string {
       try {
@@ -53,6 +61,8 @@ ParseResult parse_run_options(int argc, char** argv) {
   app.add_option("--input", o.input, "an input script")->check(CLI::ExistingFile);
   app.add_option("--store", o.store, "the settings store file (\":memory:\" keeps nothing)");
   app.add_option("--report", o.report, "write the JSON report here when the run ends");
+  app.add_option("--hash-every", o.hash_every, "report the state hash every this many frames")
+      ->check(kCount);
   app.add_option("--watch", o.watch, "report this object's state at the end (repeatable)");
   app.add_option("--screenshot", o.screenshot, "in a window: save the last frame as PNG");
   try {

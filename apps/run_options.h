@@ -26,6 +26,7 @@ struct RunOptions {
   std::string input;
   std::string store;
   std::string report;
+  int64_t hash_every = 0;  // the state hash every this many frames; 0: only the final one
   std::vector<std::string> watch;
   std::string screenshot;
 };

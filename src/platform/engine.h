@@ -140,6 +140,10 @@ class Engine {
   // The game's local time: the clock's start plus the real time run so far, to the second.
   DateTime local_now() const;
   std::string clock_text() const { return format_date(local_now()); }
+  // A hash of the simulation's state (see platform/state_hash.h for the hash itself): the time
+  // values, the registered statics, every rigid body's pose and velocities, and every scene object's
+  // name, active flag, layer and local pose, in scene order. Computed on each call, never per frame.
+  uint64_t state_hash() const;
 
   // False when the settings store file could not be opened or made anew; the store then keeps
   // values in memory only.

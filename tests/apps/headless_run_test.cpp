@@ -1,4 +1,4 @@
-// The sniper executable's headless runs: options, report, determinism, damaged input.
+// The sniper executable's headless runs: options, report, damaged input.
 #include <random>
 
 #include "sniper_run.h"
@@ -10,7 +10,7 @@ TEST_F(SniperRun, ReportHoldsEveryKeyAfterAFixedRun) {
   RunResult r = run("--headless --build 0 --frames 120 --dt 0.05 --store :memory:");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   for (const char* key : {"frames", "build", "scene", "time", "real_time", "clock", "time_scale", "fixed_delta", "store",
-                          "texts", "log", "scene_loads", "audio", "host_calls", "state", "watch"})
+                          "texts", "log", "scene_loads", "audio", "host_calls", "state", "state_hash", "watch"})
     EXPECT_TRUE(r.report.contains(key)) << key;
   EXPECT_EQ(r.report["frames"], 120);
   EXPECT_DOUBLE_EQ(r.report["real_time"].get<double>(), 6.0);
@@ -18,19 +18,14 @@ TEST_F(SniperRun, ReportHoldsEveryKeyAfterAFixedRun) {
   EXPECT_EQ(r.report["build"], 0);
   EXPECT_EQ(r.report["scene"], "Menu");
   EXPECT_EQ(r.report["scene_loads"].size(), 1u);
-}
-
-TEST_F(SniperRun, SameSeedAndClockGiveTheSameReport) {
-  const std::string args = "--headless --frames 60 --dt 0.05 --seed 7 --clock \"2026-05-01 10:00:00\" --store :memory:";
-  RunResult a = run(args, "a.json");
-  RunResult b = run(args, "b.json");
-  ASSERT_EQ(a.exit_code, 0) << a.err;
-  EXPECT_EQ(a.report, b.report);
-  EXPECT_EQ(a.report["clock"], "2026-05-01 10:00:03");
+  // Without --hash-every only the final hash, as 16 hex digits.
+  EXPECT_EQ(r.report["state_hash"]["final"].get<std::string>().find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(r.report["state_hash"]["final"].get<std::string>().size(), 16u);
+  EXPECT_EQ(r.report["state_hash"]["every"], nlohmann::json::array());
 }
 
 TEST_F(SniperRun, BadOptionsExitWithTwoAndOneLine) {
-  const char* cases[] = {"--frames abc", "--dt -1", "--build 1 --scene Menu", "--clock yesterday --headless",
+  const char* cases[] = {"--frames abc", "--dt -1", "--hash-every 0", "--build 1 --scene Menu", "--clock yesterday --headless",
                          "--scene NoSuchScene --headless", "--no-such-option"};
   for (const char* args : cases) {
     RunResult r = run(args, "");

@@ -413,6 +413,14 @@ void PhysicsWorld::set_angular_velocity(ColliderId id, Vec3 radians_per_second) 
 Vec3 PhysicsWorld::angular_velocity(ColliderId id) const {
   return to_vec(impl_->body_of(id).rigid()->getAngularVelocity());
 }
+void PhysicsWorld::for_each_body(const std::function<void(const BodyMotion&)>& visit) const {
+  for (uint32_t i = 0; i < impl_->colliders.size(); ++i) {
+    const ColliderRecord& c = impl_->colliders[i];
+    if (!c.alive || !c.body) continue;
+    const btRigidBody* rigid = c.rigid();
+    visit({pose(impl_->id_of(i)), to_vec(rigid->getLinearVelocity()), to_vec(rigid->getAngularVelocity())});
+  }
+}
 void PhysicsWorld::set_freeze_rotation(ColliderId id, bool frozen) {
   ColliderRecord& c = impl_->body_of(id);
   c.body->frozen_rotation = frozen;

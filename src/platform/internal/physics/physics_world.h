@@ -111,6 +111,13 @@ struct RayQuery {
 
 using ControllerHitCallback = std::function<void(const ControllerHit&)>;
 
+// What a rigid body is doing: its pose after the last step and its velocities.
+struct BodyMotion {
+  Pose pose;
+  Vec3 velocity{0, 0, 0};
+  Vec3 angular_velocity{0, 0, 0};  // radians per second
+};
+
 class PhysicsWorld {
  public:
   PhysicsWorld();
@@ -159,6 +166,8 @@ class PhysicsWorld {
   void add_torque(ColliderId id, Vec3 torque, ForceMode mode = ForceMode::Force);
   void wake_up(ColliderId id);
   bool is_sleeping(ColliderId id) const;
+  // Every rigid body, in the order of its collider's slot (the state hash reads them).
+  void for_each_body(const std::function<void(const BodyMotion&)>& visit) const;
 
   // Joints between two bodies; removed with either body.
   JointId add_cone_twist_joint(ColliderId a, ColliderId b, const ConeTwistJointDesc& desc);
