@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "frontend/SettingKeys.h"
 #include "platform/engine.h"
 #include "snake/SnakeBuilds.h"
 #include "snake/SnakeHead.h"
@@ -19,13 +18,14 @@ void BM_SnakeStepOf1000Segments(benchmark::State& state) {
   options.echo_log = false;
   options.program = "snake";
   eng::Engine engine(options);
-  keys::write(keys::kSnakeBorder, 0);  // the head wraps around the board
   engine.load_scene_now(snake_builds::kGame);
+  // Without its edges the board is unbounded: the snake runs right in a straight line that never
+  // crosses itself, as a board of 1,000 free cells would let it.
+  engine.destroy(*engine.find("Canvas/Board"));
   engine.run_frame(0.02);
   SnakeHead& head = *engine.find("Canvas/Head")->get_component<SnakeHead>();
-  // The body crosses itself on a board smaller than the snake: its contacts are handled as an
-  // unknown object's, so that the run measures steps rather than a death.
-  head.bodyTemplate->set_tag("Untagged");
+  head.x = head.step;
+  head.y = 0;
   for (int i = 0; i < kSegments; ++i) head.Grow();
   head.cancel_invoke();
   head.invoke_repeating<&SnakeHead::Move>(0, 0);  // one step every frame
