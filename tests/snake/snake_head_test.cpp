@@ -7,6 +7,9 @@
 #include "platform/audio.h"
 #include "platform/collider_2d.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/material.h"
+#include "platform/resources.h"
 #include "platform/ui_graphics.h"
 #include "snake/snake_fixture.h"
 
@@ -155,6 +158,26 @@ TEST_F(HeadTest, ANewSegmentWaitsOffTheBoardAndTheBodyFollowsTheHeadsOldPlaces) 
   int eats = 0;
   for (const auto& a : eng::played_audio()) eats += a.event.clip == "snake_eat";
   EXPECT_EQ(eats, 3);
+}
+
+TEST_F(HeadTest, StoredSkinNamesReachOnlySpritesByPlainName) {
+  keys::write(keys::kSnakeHead, "sh09");          // no such picture: the checker
+  keys::write(keys::kSnakeBody1, "../sb0101");    // a path: no sprite at all
+  keys::write(keys::kSnakeBody2, "sb0102");
+  start_game();
+  auto warned = [&](const std::string& part) {
+    for (const auto& line : engine.log().lines())
+      if (line.level == eng::LogLevel::Warning && line.text.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(warned("sh09.png; a checker stands in"));
+  auto head_sprite = eng::resources().find<eng::Sprite>(object("Canvas/Head").get_component<eng::Image>()->sprite);
+  ASSERT_TRUE(head_sprite);
+  EXPECT_TRUE(head_sprite->texture->placeholder);
+  EXPECT_FALSE(head().bodySprites[0]) << "a path finds nothing";
+  EXPECT_TRUE(warned("no sprite named \"../sb0101\""));
+  EXPECT_EQ(head().bodySprites[1].name(), "sb0102");
+  EXPECT_FALSE(head().bodySprites[1]->texture->placeholder);
 }
 
 TEST_F(HeadTest, TheFoodPlacerDrawsTheSpriteThenEachItemsCell) {
