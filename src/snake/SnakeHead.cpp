@@ -16,7 +16,8 @@
 
 namespace {
 
-// A sprite by its stored name; a name that is not a plain file name finds none and keeps nothing.
+// A sprite by its stored name. Only a plain file name finds one (the checker when the picture is
+// missing); a path finds none and draws a plain square.
 eng::ResourceRef<eng::Sprite> stored_sprite(const std::string& name) {
   eng::ResourceRef<eng::Sprite> sprite = eng::resources().ref<eng::Sprite>(name);
   if (!sprite) eng::log_warning("SnakeHead", "no sprite named \"" + name + "\"");
