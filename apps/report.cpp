@@ -61,11 +61,21 @@ json value_json(const void* address, eng::FieldKind kind, const eng::FieldShape&
 
 const char* level_name(eng::LogLevel level) { return eng::to_string(level); }
 
+// Every registered field of every component on the object, as "Type.field".
+json fields_json(const eng::GameObject& object) {
+  json fields = json::object();
+  for (const auto& c : object.components())
+    for (const eng::FieldInfo* f : c->type().all_fields())
+      fields[c->type().name + "." + f->name] = value_json(f->address(*c), f->shape.kind, f->shape);
+  return fields;
+}
+
 }  // namespace
 
 json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::string>& watch,
                  const std::vector<FrameHash>& hashes) {
   json r;
+  r["program"] = engine.options().program;
   r["frames"] = frames;
   r["build"] = engine.scene_build_index();
   r["scene"] = engine.scene_name();
@@ -124,7 +134,8 @@ json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::str
     }
     eng::Vec3 p = o->transform().position();
     eng::Vec3 e = o->transform().euler_angles_world();
-    watched[path] = {{"active", o->active_in_hierarchy()}, {"position", vector_json(&p.x, 3)}, {"euler", vector_json(&e.x, 3)}};
+    watched[path] = {{"active", o->active_in_hierarchy()}, {"position", vector_json(&p.x, 3)}, {"euler", vector_json(&e.x, 3)},
+                     {"fields", fields_json(*o)}};
   }
   r["watch"] = watched;
   return r;

@@ -1,6 +1,7 @@
 #pragma once
 // An engine for tests of the game's behaviours: quiet log, the repository's scenes folder.
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@ struct GameTest : ::testing::Test {
     o.echo_log = false;
     return o;
   }
+  GameTest() = default;
+  // Another program's build list, or other options.
+  explicit GameTest(eng::EngineOptions o) : engine(std::move(o)) {}
   // Loads a scene from text, failing the test with the engine's error when it is refused.
   void load(const std::string& json, int as_build = -1) {
     ASSERT_TRUE(engine.load_scene_text(json, "test.json", as_build))

@@ -2,7 +2,9 @@
 // The engine's seedable random generator. Its own mapping from the generator's bits to ranges keeps
 // sequences the same on every standard library.
 #include <cstdint>
+#include <deque>
 #include <random>
+#include <vector>
 
 #include "platform/math.h"
 
@@ -14,6 +16,9 @@ class Random {
   void seed(uint32_t seed) { gen_.seed(seed); }
   // An integer in [lo, hi); lo when the range is empty.
   int range(int lo, int hi);
+  // Test seam: the next integer draws return these values in order, as given, before the
+  // generator is asked again; the generator's sequence is not advanced by them.
+  void script_int_draws(const std::vector<int>& values) { scripted_.insert(scripted_.end(), values.begin(), values.end()); }
   // A float in [lo, hi].
   float range(float lo, float hi);
   float value();  // [0, 1]
@@ -24,6 +29,7 @@ class Random {
 
  private:
   std::mt19937 gen_;
+  std::deque<int> scripted_;
 };
 
 // The current engine's generator.

@@ -59,9 +59,13 @@ class ToggleGroup : public Component {
   void turned_on(const Toggle& toggle);
 };
 
+class Image;
+
 class Toggle : public Selectable {
  public:
   Ref<ToggleGroup> group;
+  // The mark shown while the toggle is on: its enabled flag follows is_on.
+  Ref<Image> graphic;
   std::vector<Ref<GameObject>> on_value_changed_targets;
   std::vector<std::string> on_value_changed_methods;
   std::vector<std::string> on_value_changed_arguments;
@@ -71,7 +75,7 @@ class Toggle : public Selectable {
   // A change runs the handlers with the new value; turning on first switches the group's others off.
   void set_is_on(bool on);
   // Sets the state without handlers.
-  void set_is_on_silently(bool on) { is_on_ = on; }
+  void set_is_on_silently(bool on);
   void click() override;
   bool clickable() const override { return true; }
 
@@ -83,6 +87,7 @@ class Toggle : public Selectable {
  private:
   friend class ToggleGroup;
   void change(bool on);
+  void show_state() const;
   bool is_on_ = true;
 };
 

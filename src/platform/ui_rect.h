@@ -57,8 +57,12 @@ class RectTransform : public Component {
 
 // The rectangle of a UI object on the current screen: a root canvas covers the screen; an object
 // with a RectTransform is laid out in its parent's rectangle; any other object takes its parent's
-// (the screen at the root).
+// (the screen at the root). Under a canvas, the rectangle is then moved by the object's transform's
+// local x and y (layout units), so children follow their parents' moves.
 Rect screen_rect_of(const GameObject& object);
+// How far an image on the object is turned on the screen, in degrees counter-clockwise: its
+// transform's local rotation about z, under a canvas; 0 elsewhere.
+float screen_rotation_of(const GameObject& object);
 // Lays a rectangle out in its parent's at a canvas scale; pure, for the layout above.
 Rect layout_rect(const Rect& parent, const RectTransform& layout, float scale);
 

@@ -237,5 +237,15 @@ TEST(RandomTest, SeededIntegerRangeExcludesUpperAndEmptyGivesLower) {
   EXPECT_TRUE(f >= 1.f && f <= 2.f);
 }
 
+TEST(RandomTest, ScriptedDrawsComeFirstAndLeaveTheGeneratorsSequence) {
+  Random scripted(7), plain(7);
+  scripted.script_int_draws({19, -3});
+  scripted.script_int_draws({250});
+  EXPECT_EQ(scripted.range(0, 100), 19);
+  EXPECT_EQ(scripted.range(-5, 5), -3);
+  EXPECT_EQ(scripted.range(0, 10), 250) << "as given, not folded into the range";
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(scripted.range(0, 1000), plain.range(0, 1000));
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -12,6 +12,11 @@ float unit(std::mt19937& gen) { return static_cast<float>(gen() >> 8) / static_c
 }  // namespace
 
 int Random::range(int lo, int hi) {
+  if (!scripted_.empty()) {
+    const int scripted = scripted_.front();
+    scripted_.pop_front();
+    return scripted;
+  }
   if (hi <= lo) return lo;
   uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
   return static_cast<int>(lo + static_cast<int64_t>(gen_() % span));

@@ -168,6 +168,35 @@ TEST_F(UiControls, TogglesInAGroupRunTheirHandlersWithTheirNewValues) {
   EXPECT_TRUE(yellow.is_on());
 }
 
+TEST_F(UiControls, AButtonMovedByItsTransformIsHitWhereItIsDrawn) {
+  load(ui_scene(control("Ok", "100, 100", button(R"(["Pressed"])"), R"("position": [300, 0, 0], )")));
+  mouse_click(engine, {150, 150});  // where its layout alone puts it
+  EXPECT_TRUE(trace().empty());
+  mouse_click(engine, {450, 150});
+  EXPECT_EQ(trace(), (std::vector<std::string>{"pressed"}));
+}
+
+TEST_F(UiControls, AToggleShowsItsMarkWhileOn) {
+  auto marked = [](const char* id, const char* rect, const char* on) {
+    return R"({"id": ")" + std::string(id) + R"(", "components": [{"type": "RectTransform", "fields": {
+      "anchor_min": [0, 0], "anchor_max": [0, 0], "pivot": [0, 0], "anchored_position": [)" + rect + R"(]}},
+      {"type": "Image"}, {"type": "Toggle", "fields": {"is_on": )" + on + R"(, "group": {"ref": "Canvas"},
+      "graphic": {"ref": ")" + id + R"(/Mark"}}}], "children": [{"id": ")" + id + R"(Mark", "name": "Mark",
+      "components": [{"type": "Image"}]}]})";
+  };
+  load(R"({"scene": "ui", "objects": [{"id": "Canvas", "components": [{"type": "Canvas"}, {"type": "ToggleGroup"}],
+    "children": [)" + marked("Blue", "0, 0", "true") + ", " + marked("Yellow", "200, 0", "false") + "]}]}");
+  Image& blue = *engine.find("Canvas/Blue/Mark")->get_component<Image>();
+  Image& yellow = *engine.find("Canvas/Yellow/Mark")->get_component<Image>();
+  EXPECT_TRUE(blue.enabled());
+  EXPECT_FALSE(yellow.enabled()) << "a toggle that enters off hides its mark";
+  mouse_click(engine, {250, 50});
+  EXPECT_FALSE(blue.enabled());
+  EXPECT_TRUE(yellow.enabled());
+  engine.find("Canvas/Blue")->get_component<Toggle>()->set_is_on_silently(true);
+  EXPECT_TRUE(blue.enabled());
+}
+
 TEST_F(UiControls, ASliderIsClampedToItsRangeAndDraggedByATouch) {
   load(ui_scene(control("Zoom", "100, 100", R"({"type": "Slider", "fields": {"min_value": 0, "max_value": 10,
     "value": 25, "on_value_changed_targets": [{"ref": "probe"}], "on_value_changed_methods": ["Slid"]}})",

@@ -38,6 +38,7 @@ class Renderer {
     Vec4 uv{0, 1, 1, 0};
     FillMethod fill_method = FillMethod::None;
     float fill = 1;
+    float angle = 0;  // degrees counter-clockwise about the rect's centre
   };
 
   void draw_scene(Engine& engine, int width, int height);

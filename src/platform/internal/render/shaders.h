@@ -79,10 +79,12 @@ layout(location = 0) in vec2 a_corner;
 uniform vec4 u_rect;
 uniform vec2 u_screen;
 uniform vec4 u_uv;
+uniform float u_angle;  // radians counter-clockwise about the rectangle's centre
 out vec2 v_uv;
 out vec2 v_local;
 void main() {
-  vec2 p = u_rect.xy + a_corner * u_rect.zw;
+  float c = cos(u_angle), s = sin(u_angle);
+  vec2 p = u_rect.xy + u_rect.zw * 0.5 + mat2(c, s, -s, c) * ((a_corner - 0.5) * u_rect.zw);
   gl_Position = vec4(p / u_screen * 2.0 - 1.0, 0.0, 1.0);
   v_uv = mix(u_uv.xy, u_uv.zw, a_corner);
   v_local = a_corner;

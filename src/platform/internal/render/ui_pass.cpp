@@ -62,6 +62,7 @@ void Renderer::quad(const Quad& q) {
   glUniform1i(quad_program_.uniform("u_textured"), q.texture != 0);
   glUniform1i(quad_program_.uniform("u_fill_method"), static_cast<int>(q.fill_method));
   glUniform1f(quad_program_.uniform("u_fill"), q.fill);
+  glUniform1f(quad_program_.uniform("u_angle"), glm::radians(q.angle));
   if (q.texture) glBindTexture(GL_TEXTURE_2D, q.texture);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
@@ -106,6 +107,7 @@ void Renderer::draw_ui_object(const GameObject& object) {
       }
       q.fill_method = image->fill_method;
       q.fill = image->fill_amount();
+      q.angle = screen_rotation_of(object);
       quad(q);
     }
     if (label && label->in_world()) {

@@ -4,6 +4,7 @@
 
 #include "platform/game_object.h"
 #include "platform/reflect.h"
+#include "platform/ui_graphics.h"
 #include "platform/internal/ui/ui_service.h"
 #include "platform/internal/world.h"
 
@@ -24,6 +25,7 @@ ENG_REGISTER_TYPE(Toggle, Selectable) { Toggle::reflect(type); }
 void Toggle::reflect(TypeBuilder<Toggle>& type) {
   type.field("is_on", &Toggle::is_on_);
   type.field("group", &Toggle::group);
+  type.field("graphic", &Toggle::graphic);
   type.field("on_value_changed_targets", &Toggle::on_value_changed_targets);
   type.field("on_value_changed_methods", &Toggle::on_value_changed_methods);
   type.field("on_value_changed_arguments", &Toggle::on_value_changed_arguments);
@@ -77,6 +79,16 @@ void Button::click() { on_click.core().invoke(*this, {}); }
 
 void Toggle::on_world_enter() {
   on_value_changed.core().bind(*this, on_value_changed_targets, on_value_changed_methods, on_value_changed_arguments);
+  show_state();
+}
+
+void Toggle::show_state() const {
+  if (Image* mark = graphic.get()) mark->set_enabled(is_on_);
+}
+
+void Toggle::set_is_on_silently(bool on) {
+  is_on_ = on;
+  show_state();
 }
 
 void Toggle::set_is_on(bool on) {
@@ -89,6 +101,7 @@ void Toggle::set_is_on(bool on) {
 
 void Toggle::change(bool on) {
   is_on_ = on;
+  show_state();
   on_value_changed.core().invoke(*this, std::any(on));
 }
 

@@ -69,10 +69,24 @@ Rect layout_rect(const Rect& parent, const RectTransform& layout, float scale) {
 
 Rect screen_rect_of(const GameObject& object) {
   const Transform* parent = object.transform().parent();
-  if (object.get_component<Canvas>() && !canvas_above(parent)) return screen_rect();
+  const Canvas* canvas = canvas_above(parent);
+  if (!canvas && object.get_component<Canvas>()) return screen_rect();
   const Rect parent_rect = parent ? screen_rect_of(parent->game_object()) : screen_rect();
   const RectTransform* layout = object.get_component<RectTransform>();
-  return layout ? layout_rect(parent_rect, *layout, canvas_scale_of(object)) : parent_rect;
+  const float scale = canvas_scale_of(object);
+  Rect rect = layout ? layout_rect(parent_rect, *layout, scale) : parent_rect;
+  if (!canvas) return rect;
+  // Under a canvas the transform's local x and y move the laid-out rectangle, in layout units.
+  const Vec3 moved = object.transform().local_position();
+  rect.x += moved.x * scale;
+  rect.y += moved.y * scale;
+  return rect;
+}
+
+float screen_rotation_of(const GameObject& object) {
+  if (!canvas_above(object.transform().parent())) return 0;
+  const Vec3 right = object.transform().local_rotation() * vec3::right;
+  return glm::degrees(std::atan2(right.y, right.x));
 }
 
 Rect RectTransform::rect() const { return screen_rect_of(game_object()); }
