@@ -3,6 +3,7 @@
 // build; a reload of the same geometry keeps the mesh.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -96,18 +97,18 @@ SceneLoad load_in_new_engine(const std::string& scene, const fs::path& navmesh_d
 
 // A folder of baked meshes of the test's own.
 struct NavMeshBake : ::testing::Test {
-  NavMeshBake() : dir_(fs::temp_directory_path() / ("navmesh-bake-" + std::to_string(::getpid()))) {
-    fs::remove_all(dir_);
+  NavMeshBake() : dir(fs::temp_directory_path() / ("navmesh-bake-" + std::to_string(::getpid()))) {
+    fs::remove_all(dir);
   }
-  ~NavMeshBake() override { fs::remove_all(dir_); }
+  ~NavMeshBake() override { fs::remove_all(dir); }
 
   void bake(const std::string& scene) const {
     Engine engine(EngineTest::options());
     ASSERT_TRUE(engine.load_scene_text(scene));
     std::string error;
-    ASSERT_EQ(NavMesh::bake(dir_, error), NavBakeResult::Written) << error;
+    ASSERT_EQ(NavMesh::bake(dir, error), NavBakeResult::Written) << error;
   }
-  fs::path file() const { return dir_ / "walled.navmesh"; }
+  fs::path file() const { return dir / "walled.navmesh"; }
   std::vector<char> read() const {
     std::ifstream in(file(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -116,12 +117,12 @@ struct NavMeshBake : ::testing::Test {
     std::ofstream(file(), std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
 
-  const fs::path dir_;
+  const fs::path dir;
 };
 
 TEST_F(NavMeshBake, ABakedMeshAnswersPathsAsAFreshBuildDoes) {
   bake(walled_scene());
-  const SceneLoad baked = load_in_new_engine(walled_scene(), dir_);
+  const SceneLoad baked = load_in_new_engine(walled_scene(), dir);
   const SceneLoad fresh = load_in_new_engine(walled_scene(), {});
   EXPECT_EQ(baked.builds, 0);
   EXPECT_TRUE(baked.nav_info.empty()) << baked.nav_info.front();
@@ -135,8 +136,8 @@ TEST_F(NavMeshBake, ASceneWithoutGeometryWritesNothing) {
   Engine engine(EngineTest::options());
   ASSERT_TRUE(engine.load_scene_text(R"({"scene": "bare", "objects": [{"id": "cam"}]})"));
   std::string error;
-  EXPECT_EQ(NavMesh::bake(dir_, error), NavBakeResult::NoGeometry);
-  EXPECT_FALSE(fs::exists(dir_ / "bare.navmesh"));
+  EXPECT_EQ(NavMesh::bake(dir, error), NavBakeResult::NoGeometry);
+  EXPECT_FALSE(fs::exists(dir / "bare.navmesh"));
 }
 
 struct UnfitFile {
@@ -164,10 +165,10 @@ class NavMeshUnfitBake : public NavMeshBake, public ::testing::WithParamInterfac
 
 std::vector<UnfitFile> unfit_files() {
   return {
-      {"Missing", [](NavMeshBake& t) { fs::remove(t.dir_ / "walled.navmesh"); }, "there is no baked navigation mesh"},
+      {"Missing", [](NavMeshBake& t) { fs::remove(t.file()); }, "there is no baked navigation mesh"},
       {"OtherGeometry",
        [](NavMeshBake& t) {
-         fs::remove_all(t.dir_);
+         fs::remove_all(t.dir);
          t.bake(walled_scene("30"));
        },
        "was made from other geometry or build settings"},
@@ -200,10 +201,10 @@ std::vector<UnfitFile> unfit_files() {
        },
        "not a baked navigation mesh"},
       {"TileDetourRefuses",
-       [](NavMeshBake& t) { rewrite_tile(t.dir_, t.read(), [](dtMeshHeader& h) { h.version += 1; }); },
+       [](NavMeshBake& t) { rewrite_tile(t.dir, t.read(), [](dtMeshHeader& h) { h.version += 1; }); },
        "navmesh data could not be loaded"},
       {"TileCountsDisagree",
-       [](NavMeshBake& t) { rewrite_tile(t.dir_, t.read(), [](dtMeshHeader& h) { h.polyCount += 1000; }); },
+       [](NavMeshBake& t) { rewrite_tile(t.dir, t.read(), [](dtMeshHeader& h) { h.polyCount += 1000; }); },
        "where its header counts"},
   };
 }
@@ -211,7 +212,7 @@ std::vector<UnfitFile> unfit_files() {
 TEST_P(NavMeshUnfitBake, GivesOneInfoLineAndAFreshBuild) {
   bake(walled_scene());
   GetParam().spoil(*this);
-  const SceneLoad loaded = load_in_new_engine(walled_scene(), dir_);
+  const SceneLoad loaded = load_in_new_engine(walled_scene(), dir);
   EXPECT_EQ(loaded.builds, 1);
   ASSERT_EQ(loaded.nav_info.size(), 1u);
   EXPECT_NE(loaded.nav_info[0].find(GetParam().why), std::string::npos) << loaded.nav_info[0];
