@@ -121,6 +121,7 @@ int run_game(const RunOptions& o) {
   eo.store_path = store_path(o, data_dir);
   eo.screen_width = o.width;
   eo.screen_height = o.height;
+  eo.navmesh_dir = SNIPER_NAVMESH_DIR;
   eng::Engine engine(eo);
   engine.log().set_verbose(o.verbose);
   if (eo.store_path != ":memory:" && !engine.store_persistent())

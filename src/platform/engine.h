@@ -45,6 +45,8 @@ struct EngineOptions {
   // The physics step at normal speed: the step the engine starts with, and the base that code
   // scaling the step for slow motion returns to.
   float fixed_delta_time = 0.02f;
+  // Baked navigation meshes (<scene>.navmesh, see NavMesh::bake); empty: every mesh is built at load.
+  std::filesystem::path navmesh_dir;
 };
 
 struct SceneLoad {

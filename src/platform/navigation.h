@@ -4,6 +4,7 @@
 // when first needed after the geometry in the world changed (a scene load), and agents advance in
 // frame phase 7 by the frame's game time.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,10 +83,16 @@ class NavMeshAgent : public Component {
   std::optional<Vec3> wanted_destination_;
 };
 
+enum class NavBakeResult { Written, NoGeometry, Failed };
+
 // Queries on the current scene's navigation mesh.
 struct NavMesh {
   // The nearest mesh point within max_distance of `point`; none off the mesh or without one.
   static std::optional<NavSample> sample_position(Vec3 point, float max_distance);
+  // Builds the current scene's mesh afresh from its geometry and writes it into `dir` as the scene's
+  // baked mesh, which later loads read instead of building (EngineOptions::navmesh_dir). `error`
+  // says why on Failed; a scene without geometry writes nothing.
+  static NavBakeResult bake(const std::filesystem::path& dir, std::string& error);
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "platform/internal/navigation/navigation_service.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/internal/world.h"
 
@@ -37,28 +38,63 @@ NavigationWorld& NavigationService::mesh() {
   return *nav_;
 }
 
-void NavigationService::rebuild() {
-  dirty_ = false;
-  for (NavMeshAgent* agent : agents_) agent->unplace();
-  nav_ = std::make_unique<NavigationWorld>();
-  if (geometry_.empty()) return;
-
-  std::vector<Vec3> vertices;
-  std::vector<uint32_t> indices;
+NavigationService::Soup NavigationService::walkable_triangles() {
+  Soup soup;
   std::string error;
   for (const NavMeshGeometry* g : geometry_) {
-    if (!g->append_world_triangles(vertices, indices, error)) {
+    if (!g->append_world_triangles(soup.vertices, soup.indices, error)) {
       world_.log().error("NavMesh", "'" + g->game_object().name() + "' NavMeshGeometry: " + error +
                                         "; it is left out of the navigation mesh");
       error.clear();
     }
   }
-  ++builds_;
-  if (!nav_->build(vertices, indices, {}, error)) {
+  soup.key = nav::navmesh_key(soup.vertices, soup.indices, settings_);
+  return soup;
+}
+
+void NavigationService::rebuild() {
+  dirty_ = false;
+  for (NavMeshAgent* agent : agents_) agent->unplace();
+  const std::optional<nav::NavMeshKey> kept_key = std::exchange(key_, std::nullopt);
+  if (geometry_.empty()) {
+    nav_ = std::make_unique<NavigationWorld>();
+    return;
+  }
+  const Soup soup = walkable_triangles();
+  // A reload of the same scene keeps the mesh it has; otherwise a baked one, else a Recast build.
+  nav::NavMeshPtr mesh = kept_key == soup.key ? nav_->take_mesh() : nullptr;
+  if (!mesh) mesh = baked_mesh(soup.key);
+  nav_ = std::make_unique<NavigationWorld>();
+  std::string error;
+  if (!mesh) {
+    ++builds_;
+    mesh = nav::build_navmesh(soup.vertices, soup.indices, settings_, error);
+  }
+  if (!mesh || !nav_->use_mesh(std::move(mesh), settings_, error)) {
     world_.log().error("NavMesh", "the navigation mesh of scene '" + world_.scene_name() + "' was not built: " + error);
     return;
   }
+  key_ = soup.key;
   for (NavMeshAgent* agent : agents_) agent->place(true);
+}
+
+nav::NavMeshPtr NavigationService::baked_mesh(nav::NavMeshKey key) {
+  const std::filesystem::path& dir = world_.options().navmesh_dir;
+  if (dir.empty()) return nullptr;
+  std::string why;
+  nav::NavMeshPtr mesh = nav::read_baked_navmesh(dir, world_.scene_name(), key, why);
+  if (!mesh)
+    world_.log().info("NavMesh", why + "; the navigation mesh of scene '" + world_.scene_name() + "' is built afresh");
+  return mesh;
+}
+
+NavBakeResult NavigationService::bake(const std::filesystem::path& dir, std::string& error) {
+  if (geometry_.empty()) return NavBakeResult::NoGeometry;
+  const Soup soup = walkable_triangles();
+  const std::optional<nav::NavMeshData> data = nav::build_navmesh_data(soup.vertices, soup.indices, settings_, error);
+  if (!data || !nav::write_baked_navmesh(dir, world_.scene_name(), soup.key, *data, error))
+    return NavBakeResult::Failed;
+  return NavBakeResult::Written;
 }
 
 void NavigationService::advance(double game_delta) {
@@ -73,6 +109,10 @@ void NavigationService::advance(double game_delta) {
 
 std::optional<NavSample> NavMesh::sample_position(Vec3 point, float max_distance) {
   return current_world().service<NavigationService>().mesh().sample_position(point, max_distance);
+}
+
+NavBakeResult NavMesh::bake(const std::filesystem::path& dir, std::string& error) {
+  return current_world().service<NavigationService>().bake(dir, error);
 }
 
 }  // namespace eng

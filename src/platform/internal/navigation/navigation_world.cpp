@@ -119,6 +119,14 @@ float distance_to_segment(Vec3 point, Vec3 a, Vec3 b) {
   return glm::distance(point, a + t * ab);
 }
 
+std::string check_crowd_settings(const NavBuildSettings& s) {
+  if (s.max_agents < 1) return "max agents must be 1 or more";
+  if (!(std::isfinite(s.max_agent_radius) && s.max_agent_radius > 0)) return "max agent radius must be above 0";
+  if (!(finite(s.snap_half_extents) && glm::all(glm::greaterThanEqual(s.snap_half_extents, Vec3{0}))))
+    return "snap half extents must be 0 or more";
+  return {};
+}
+
 float arrival_distance(const NavAgentParams& p) { return std::max(p.stopping_distance, kArrivalTolerance); }
 
 }  // namespace
@@ -142,18 +150,16 @@ NavigationWorld::~NavigationWorld() {
 
 bool NavigationWorld::build(std::span<const Vec3> vertices, std::span<const uint32_t> indices,
                             const NavBuildSettings& settings, std::string& error) {
-  auto reject = [&](const char* why) {
-    error = why;
+  nav::NavMeshPtr mesh = nav::build_navmesh(vertices, indices, settings, error);
+  return mesh && use_mesh(std::move(mesh), settings, error);
+}
+
+bool NavigationWorld::use_mesh(nav::NavMeshPtr mesh, const NavBuildSettings& settings, std::string& error) {
+  auto reject = [&](std::string why) {
+    error = std::move(why);
     return false;
   };
-  if (settings.max_agents < 1) return reject("max agents must be 1 or more");
-  if (!(std::isfinite(settings.max_agent_radius) && settings.max_agent_radius > 0))
-    return reject("max agent radius must be above 0");
-  if (!(finite(settings.snap_half_extents) && glm::all(glm::greaterThanEqual(settings.snap_half_extents, Vec3{0}))))
-    return reject("snap half extents must be 0 or more");
-
-  nav::NavMeshPtr mesh = nav::build_navmesh(vertices, indices, settings, error);
-  if (!mesh) return false;
+  if (std::string why = check_crowd_settings(settings); !why.empty()) return reject(why);
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
   if (!query || dtStatusFailed(query->init(mesh.get(), kMaxSearchNodes)))
     return reject("the navmesh query could not be created");
@@ -168,6 +174,13 @@ bool NavigationWorld::build(std::span<const Vec3> vertices, std::span<const uint
   settings_ = settings;
   agents_.resize(std::max(agents_.size(), static_cast<size_t>(settings.max_agents)));
   return true;
+}
+
+nav::NavMeshPtr NavigationWorld::take_mesh() {
+  remove_all_agents();
+  crowd_.reset();
+  query_.reset();
+  return std::move(mesh_);
 }
 
 void NavigationWorld::remove_all_agents() {

@@ -29,7 +29,13 @@ class NavigationWorld {
   // ids go stale. On failure `error` says why and the previous mesh and agents stay as they were.
   bool build(std::span<const Vec3> vertices, std::span<const uint32_t> indices, const NavBuildSettings& settings,
              std::string& error);
+  // Uses a mesh made elsewhere (a baked one, or the one kept across a reload) as build does; on
+  // failure the mesh is freed and the previous one stays.
+  bool use_mesh(nav::NavMeshPtr mesh, const NavBuildSettings& settings, std::string& error);
+  // Gives the mesh up, with every agent removed; the world is left without one.
+  nav::NavMeshPtr take_mesh();
   bool has_mesh() const { return mesh_ != nullptr; }
+  const dtNavMesh* detour_mesh() const { return mesh_.get(); }
 
   // Nearest point on the mesh within max_distance of `point`.
   std::optional<NavSample> sample_position(Vec3 point, float max_distance) const;

@@ -4,8 +4,10 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include <fmt/format.h>
@@ -94,13 +96,26 @@ std::vector<unsigned char> walkable_areas(std::span<const Vec3> vertices, std::s
   return areas;
 }
 
+// The size of a tile's data as dtCreateNavMeshData lays it out from the counts in its header.
+std::optional<size_t> tile_size(const dtMeshHeader& h) {
+  const int counts[] = {h.vertCount,       h.polyCount,      h.maxLinkCount, h.detailMeshCount,
+                        h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
+  for (int n : counts)
+    if (n < 0) return std::nullopt;
+  const auto part = [](size_t item_size, int count) { return (item_size * static_cast<size_t>(count) + 3) & ~size_t{3}; };
+  return part(sizeof(dtMeshHeader), 1) + part(sizeof(float) * 3, h.vertCount) + part(sizeof(dtPoly), h.polyCount) +
+         part(sizeof(dtLink), h.maxLinkCount) + part(sizeof(dtPolyDetail), h.detailMeshCount) +
+         part(sizeof(float) * 3, h.detailVertCount) + part(4, h.detailTriCount) + part(sizeof(dtBVNode), h.bvNodeCount) +
+         part(sizeof(dtOffMeshConnection), h.offMeshConCount);
+}
+
 }  // namespace
 
-NavMeshPtr build_navmesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices,
-                         const NavBuildSettings& settings, std::string& error) {
+std::optional<NavMeshData> build_navmesh_data(std::span<const Vec3> vertices, std::span<const uint32_t> indices,
+                                              const NavBuildSettings& settings, std::string& error) {
   error = check_settings(settings);
   if (error.empty()) error = check_geometry(vertices, indices);
-  if (!error.empty()) return nullptr;
+  if (!error.empty()) return std::nullopt;
 
   std::vector<float> verts;
   verts.reserve(vertices.size() * 3);
@@ -112,7 +127,7 @@ NavMeshPtr build_navmesh(std::span<const Vec3> vertices, std::span<const uint32_
 
   auto reject = [&](std::string why) {
     error = std::move(why);
-    return NavMeshPtr{};
+    return std::optional<NavMeshData>{};
   };
 
   rcConfig cfg{};
@@ -149,7 +164,7 @@ NavMeshPtr build_navmesh(std::span<const Vec3> vertices, std::span<const uint32_
   auto fail = [&](const char* step) {
     error = ctx.first_error().empty() ? fmt::format("navmesh build failed at {}", step)
                                       : fmt::format("navmesh build failed at {}: {}", step, ctx.first_error());
-    return NavMeshPtr{};
+    return std::optional<NavMeshData>{};
   };
 
   std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
@@ -211,16 +226,47 @@ NavMeshPtr build_navmesh(std::span<const Vec3> vertices, std::span<const uint32_
   unsigned char* data = nullptr;
   int data_size = 0;
   if (!dtCreateNavMeshData(&params, &data, &data_size)) return reject("navmesh data could not be created");
-  NavMeshPtr mesh(dtAllocNavMesh());
-  if (!mesh) {
-    dtFree(data);
-    return reject("out of memory for the navmesh");
+  NavMeshData out(data, data + data_size);
+  dtFree(data);
+  return out;
+}
+
+NavMeshPtr load_navmesh(std::span<const unsigned char> data, std::string& error) {
+  // Detour reads the tile's parts where its header's counts place them and checks nothing but the
+  // header's magic and version, so the sizes are checked here first.
+  if (data.size() < sizeof(dtMeshHeader)) {
+    error = fmt::format("{} bytes are too few for a navmesh tile", data.size());
+    return nullptr;
   }
-  if (dtStatusFailed(mesh->init(data, data_size, DT_TILE_FREE_DATA))) {
-    dtFree(data);
-    return reject("navmesh data could not be loaded");
+  dtMeshHeader header;
+  std::memcpy(&header, data.data(), sizeof header);
+  const std::optional<size_t> expected = tile_size(header);
+  if (!expected || *expected != data.size() || data.size() > INT_MAX) {
+    error = expected ? fmt::format("the navmesh tile is {} bytes where its header counts {}", data.size(), *expected)
+                     : "the navmesh tile's header has negative counts";
+    return nullptr;
+  }
+  // Detour takes the buffer over and writes its links into it, so it gets a copy of its own.
+  NavMeshPtr mesh(dtAllocNavMesh());
+  auto* copy = static_cast<unsigned char*>(dtAlloc(data.size(), DT_ALLOC_PERM));
+  if (!mesh || !copy) {
+    dtFree(copy);
+    error = "out of memory for the navmesh";
+    return nullptr;
+  }
+  std::copy(data.begin(), data.end(), copy);
+  if (dtStatusFailed(mesh->init(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA))) {
+    dtFree(copy);
+    error = "navmesh data could not be loaded";
+    return nullptr;
   }
   return mesh;
+}
+
+NavMeshPtr build_navmesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices,
+                         const NavBuildSettings& settings, std::string& error) {
+  const std::optional<NavMeshData> data = build_navmesh_data(vertices, indices, settings, error);
+  return data ? load_navmesh(*data, error) : nullptr;
 }
 
 }  // namespace eng::nav
