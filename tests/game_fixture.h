@@ -12,6 +12,7 @@ namespace game::test {
 struct GameTest : ::testing::Test {
   static eng::EngineOptions options() {
     eng::EngineOptions o;
+    o.program = "sniper";
     o.echo_log = false;
     return o;
   }

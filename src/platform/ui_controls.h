@@ -70,8 +70,6 @@ class Toggle : public Selectable {
   bool is_on() const { return is_on_; }
   // A change runs the handlers with the new value; turning on first switches the group's others off.
   void set_is_on(bool on);
-  // Sets the state without handlers.
-  void set_is_on_silently(bool on) { is_on_ = on; }
   void click() override;
   bool clickable() const override { return true; }
 
@@ -106,9 +104,7 @@ class Slider : public Selectable {
   // keeps the previous one. A change runs the handlers.
   float value() const;
   void set_value(float v);
-  void set_range(float min, float max);
   void set_whole_numbers(bool whole);
-  float normalized_value() const;
 
   void pointer_down(Vec2 position) override;
   void pointer_drag(Vec2 position, Vec2 delta) override;
