@@ -8,6 +8,7 @@ namespace sniper {
 
 std::unique_ptr<WindowedRun> WindowedRun::open(const RunOptions& o, std::string& error) {
   eng::WindowOptions wo;
+  wo.title = "Sniper";
   wo.width = o.width;
   wo.height = o.height;
   auto window = eng::Window::open(wo, error);

@@ -33,7 +33,7 @@ class Idle : public eng::Behaviour {
 
 }  // namespace
 
-ENG_REGISTER_TYPE(Ticker, eng::Behaviour) { type.method("Tick", &Ticker::Tick); }
+ENG_REGISTER_TYPE(Ticker, eng::Behaviour) { ENG_METHOD(Tick); }
 ENG_REGISTER_TYPE(Idle, eng::Behaviour) {}
 
 namespace {
@@ -79,7 +79,7 @@ void BM_TimedCallsDueEveryFrame(benchmark::State& state) {
   eng::Time::set_fixed_delta_time(1000.f);
   for (Ticker* t : populate<Ticker>(engine, kBehaviours)) {
     t->set_enabled(false);
-    t->invoke_repeating("Tick", 0, 0.001);
+    t->invoke_repeating<&Ticker::Tick>(0, 0.001);
   }
   engine.run_frame(0.001);
   for (auto _ : state) engine.run_frame(0.001);

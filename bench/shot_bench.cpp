@@ -23,6 +23,7 @@ struct Segment {
 
 eng::EngineOptions quiet() {
   eng::EngineOptions o;
+  o.program = "sniper";
   o.echo_log = false;
   return o;
 }

@@ -13,6 +13,7 @@ namespace game::test {
 struct GameTest : ::testing::Test {
   static eng::EngineOptions options() {
     eng::EngineOptions o;
+    o.program = "sniper";
     o.echo_log = false;
     return o;
   }

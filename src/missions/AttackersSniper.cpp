@@ -2,4 +2,4 @@
 
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(AttackersSniper, eng::Behaviour) { type.static_field("escape", &AttackersSniper::escape); }
+ENG_REGISTER_TYPE(AttackersSniper, eng::Behaviour) { ENG_STATIC(escape); }

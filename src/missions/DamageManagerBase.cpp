@@ -1,13 +1,9 @@
 #include "missions/DamageManagerBase.h"
 
+#include "missions/Builds.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/reflect.h"
-
-namespace {
-// Builds whose targets ride a vehicle: the ragdoll rides it too and goes sooner.
-bool rides_vehicle(int build) { return build == 8 || build == 12 || build == 15 || build == 19; }
-}  // namespace
 
 void DamageManagerBase::update() {
   if (hp <= 0) Dead(eng::Rand::range(0, static_cast<int>(deadbody.size())));
@@ -32,7 +28,8 @@ void DamageManagerBase::Dead(int suffix) {
   if (suffix >= 0 && suffix < static_cast<int>(deadbody.size())) {
     eng::GameObject& body = eng::instantiate(*deadbody[static_cast<size_t>(suffix)], transform().position(),
                                              transform().rotation());
-    if (rides_vehicle(eng::Scenes::build_index())) {
+    // Where the target rides a vehicle, the ragdoll rides it too and goes sooner.
+    if (builds::in(builds::kVehicle, eng::Scenes::build_index())) {
       ragdog = &body;
       // A vehicle build whose scene sets no vehicle keeps the ragdoll where it fell.
       if (car) body.transform().set_parent(&car->transform(), true);
@@ -64,11 +61,11 @@ void DamageManagerBase::CopyTransformsRecurse(eng::Transform& src, eng::GameObje
 }
 
 ENG_REGISTER_TYPE(DamageManagerBase, eng::Behaviour) {
-  type.field("hp", &DamageManagerBase::hp);
-  type.field("deadbody", &DamageManagerBase::deadbody);
-  type.field("car", &DamageManagerBase::car);
-  type.field("ragdog", &DamageManagerBase::ragdog);
-  type.field("distancedamage", &DamageManagerBase::distancedamage);
+  ENG_FIELD(hp);
+  ENG_FIELD(deadbody);
+  ENG_FIELD(car);
+  ENG_FIELD(ragdog);
+  ENG_FIELD(distancedamage);
   type.receiver("ApplyDamage", static_cast<void (DamageManagerBase::*)(int, eng::Vec3, float, int)>(
                                    &DamageManagerBase::ApplyDamage));
   type.receiver("ApplyDamage",

@@ -11,6 +11,6 @@ void DamageZone::on_trigger_stay(eng::Collider& other) {
 }
 
 ENG_REGISTER_TYPE(DamageZone, eng::Behaviour) {
-  type.field("damage", &DamageZone::damage);
-  type.field("health", &DamageZone::health);
+  ENG_FIELD(damage);
+  ENG_FIELD(health);
 }

@@ -16,7 +16,7 @@ void EnemyHealth::on_trigger_enter(eng::Collider& other) {
 void EnemyHealth::Die() { eng::destroy(game_object()); }
 
 ENG_REGISTER_TYPE(EnemyHealth, eng::Behaviour) {
-  type.field("hitPoints", &EnemyHealth::hitPoints);
-  type.field("damage", &EnemyHealth::damage);
-  type.method("Die", &EnemyHealth::Die);
+  ENG_FIELD(hitPoints);
+  ENG_FIELD(damage);
+  ENG_METHOD(Die);
 }

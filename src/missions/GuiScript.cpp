@@ -2,6 +2,7 @@
 
 #include "frontend/MainMenuScript.h"
 #include "frontend/SettingKeys.h"
+#include "missions/Builds.h"
 #include "missions/Level02Walk.h"
 #include "missions/MissionTable.h"
 #include "platform/audio.h"
@@ -44,16 +45,16 @@ void GuiScript::ComlpleteFuction() {
   Preferences();
   add_mission_cash();
   clear_zoom();
-  invoke("ActionCameraActive", 2);
-  invoke("ZoomDeactive", 0.1);
-  invoke("CompleteActive", 2.5);
+  invoke<&GuiScript::ActionCameraActive>(2);
+  invoke<&GuiScript::ZoomDeactive>(0.1);
+  invoke<&GuiScript::CompleteActive>(2.5);
 }
 
 void GuiScript::Preferences() {
   if (levelonce) return;
   if (const auto key = mission_row(eng::Scenes::build_index()).unlock) keys::write(*key, 1);
-  // Build 9 writes its key again on each completion.
-  if (eng::Scenes::build_index() != 9) levelonce = true;
+  // The Level5 mission writes its key again on each completion.
+  if (eng::Scenes::build_index() != builds::kLevel5Mission) levelonce = true;
 }
 
 void GuiScript::FailFuction() {
@@ -64,8 +65,8 @@ void GuiScript::FailFuction() {
     case FailureRule::HealthBar: {
       const General& hud = generalScript->require_component<General>();
       if (hud.HealthBar->fill_amount() == 0) {
-        invoke("FailActive", 0.2);
-        invoke("ZoomDeactive", 0.1);
+        invoke<&GuiScript::FailActive>(0.2);
+        invoke<&GuiScript::ZoomDeactive>(0.1);
         clear_zoom();
       }
       break;
@@ -79,8 +80,8 @@ void GuiScript::FailFuction() {
       if (row.escape()) {
         failed = true;
         if (!row.zoom_kept) clear_zoom();
-        invoke("FailActive", 0.2);
-        invoke("ZoomDeactive", 0.1);
+        invoke<&GuiScript::FailActive>(0.2);
+        invoke<&GuiScript::ZoomDeactive>(0.1);
       }
       break;
     case FailureRule::None:
@@ -96,9 +97,9 @@ void GuiScript::FailFuction() {
     cashonce = true;
   }
   clear_zoom();
-  invoke("ActionCameraActive", 2);
-  invoke("FailActive", 0.2);
-  invoke("ZoomDeactive", 0.1);
+  invoke<&GuiScript::ActionCameraActive>(2);
+  invoke<&GuiScript::FailActive>(0.2);
+  invoke<&GuiScript::ZoomDeactive>(0.1);
 }
 
 void GuiScript::ActionCameraActive() { ActionCameraa->set_active(false); }
@@ -119,15 +120,15 @@ void GuiScript::PauseButton() {
   clear_zoom();
   ActionCameraa->set_active(false);
   TouchSensitivityPanel->set_active(false);
-  invoke("PauseActive", 0);
+  invoke<&GuiScript::PauseActive>(0);
   eng::Time::set_time_scale(0);
 }
 
 void GuiScript::ResumeButton() {
   play_button_sound();
-  invoke("PauseDeactive", 0);
+  invoke<&GuiScript::PauseDeactive>(0);
   ActionCameraa->set_active(true);
-  invoke("removeAdmobeBannerAd", 0);
+  invoke<&GuiScript::removeAdmobeBannerAd>(0);
   eng::Time::set_time_scale(1);
 }
 
@@ -136,7 +137,7 @@ void GuiScript::RestartButton() {
   clear_zoom();
   play_button_sound();
   eng::Scenes::load(eng::Scenes::build_index());
-  invoke("removeAdmobeBannerAd", 0);
+  invoke<&GuiScript::removeAdmobeBannerAd>(0);
   CallAndroidUtil::GetInstance().CallAndroid("chaping", {});
   eng::log_info("GuiScript", "111");
 }
@@ -145,21 +146,21 @@ void GuiScript::NextButton() {
   MainMenuScript::levelsMenu = true;
   MainMenuScript::splashcheck = false;
   nextbool = true;
-  eng::Scenes::load(0);
-  invoke("removeAdmobeBannerAd", 0);
+  eng::Scenes::load(builds::kMenu);
+  invoke<&GuiScript::removeAdmobeBannerAd>(0);
 }
 
 void GuiScript::MainMenuButton() {
   MainMenuScript::splashcheck = false;
   add_mission_cash();
   const int build = eng::Scenes::build_index();
-  if (build == 2 && keys::read(keys::kFreeScore) < General::score) keys::write(keys::kFreeScore, General::score);
-  if (build == 1) {
+  if (build == builds::kFreeMode && keys::read(keys::kFreeScore) < General::score) keys::write(keys::kFreeScore, General::score);
+  if (build == builds::kSurvival) {
     const float timer = generalScript->require_component<General>().timer;
     if (keys::read(keys::kSurvivalTime) < timer) keys::write(keys::kSurvivalTime, timer);
   }
   MainMenuScript::leveltoload = 0;
-  eng::Scenes::load(21);
+  eng::Scenes::load(builds::kLoading);
   CallAndroidUtil::GetInstance().CallAndroid("chaping", {});
   eng::log_info("GuiScript", "111");
 }
@@ -178,44 +179,44 @@ void GuiScript::QuitNoButton() {
 void GuiScript::VideoelseAdmobeAd() { eng::Time::set_time_scale(0); }
 
 ENG_REGISTER_TYPE(GuiScript, eng::Behaviour) {
-  type.field("Pauseui", &GuiScript::Pauseui);
-  type.field("CompleteUI", &GuiScript::CompleteUI);
-  type.field("FailUI", &GuiScript::FailUI);
-  type.field("QuitUI", &GuiScript::QuitUI);
-  type.field("TouchSensitivityPanel", &GuiScript::TouchSensitivityPanel);
-  type.field("ZoomRect", &GuiScript::ZoomRect);
-  type.field("ActionCameraa", &GuiScript::ActionCameraa);
-  type.field("Gunn", &GuiScript::Gunn);
-  type.field("generalScript", &GuiScript::generalScript);
-  type.field("buttonsound", &GuiScript::buttonsound);
-  type.field("currentlevelno", &GuiScript::currentlevelno);
-  type.field("delaytimer", &GuiScript::delaytimer);
-  type.field("levelonce", &GuiScript::levelonce);
-  type.field("cashonce", &GuiScript::cashonce);
-  type.method("ComlpleteFuction", &GuiScript::ComlpleteFuction);
-  type.method("Preferences", &GuiScript::Preferences);
-  type.method("FailFuction", &GuiScript::FailFuction);
-  type.method("ActionCameraActive", &GuiScript::ActionCameraActive);
-  type.method("ZoomDeactive", &GuiScript::ZoomDeactive);
-  type.method("CompleteActive", &GuiScript::CompleteActive);
-  type.method("FailActive", &GuiScript::FailActive);
-  type.method("PauseActive", &GuiScript::PauseActive);
-  type.method("PauseDeactive", &GuiScript::PauseDeactive);
-  type.method("removeAdmobeBannerAd", &GuiScript::removeAdmobeBannerAd);
-  type.method("PauseButton", &GuiScript::PauseButton);
-  type.method("ResumeButton", &GuiScript::ResumeButton);
-  type.method("RestartButton", &GuiScript::RestartButton);
-  type.method("NextButton", &GuiScript::NextButton);
-  type.method("MainMenuButton", &GuiScript::MainMenuButton);
-  type.method("QuitYesButton", &GuiScript::QuitYesButton);
-  type.method("QuitNoButton", &GuiScript::QuitNoButton);
-  type.method("AdmobelargeBannerAd", &GuiScript::AdmobelargeBannerAd);
-  type.method("ShowAd", &GuiScript::ShowAd);
-  type.method("MoreGames", &GuiScript::MoreGames);
-  type.method("scopPanel", &GuiScript::scopPanel);
-  type.method("VideoelseAdmobeAd", &GuiScript::VideoelseAdmobeAd);
-  type.static_field("Instance", &GuiScript::Instance);
-  type.static_field("completed", &GuiScript::completed);
-  type.static_field("failed", &GuiScript::failed);
-  type.static_field("nextbool", &GuiScript::nextbool);
+  ENG_FIELD(Pauseui);
+  ENG_FIELD(CompleteUI);
+  ENG_FIELD(FailUI);
+  ENG_FIELD(QuitUI);
+  ENG_FIELD(TouchSensitivityPanel);
+  ENG_FIELD(ZoomRect);
+  ENG_FIELD(ActionCameraa);
+  ENG_FIELD(Gunn);
+  ENG_FIELD(generalScript);
+  ENG_FIELD(buttonsound);
+  ENG_FIELD(currentlevelno);
+  ENG_FIELD(delaytimer);
+  ENG_FIELD(levelonce);
+  ENG_FIELD(cashonce);
+  ENG_METHOD(ComlpleteFuction);
+  ENG_METHOD(Preferences);
+  ENG_METHOD(FailFuction);
+  ENG_METHOD(ActionCameraActive);
+  ENG_METHOD(ZoomDeactive);
+  ENG_METHOD(CompleteActive);
+  ENG_METHOD(FailActive);
+  ENG_METHOD(PauseActive);
+  ENG_METHOD(PauseDeactive);
+  ENG_METHOD(removeAdmobeBannerAd);
+  ENG_METHOD(PauseButton);
+  ENG_METHOD(ResumeButton);
+  ENG_METHOD(RestartButton);
+  ENG_METHOD(NextButton);
+  ENG_METHOD(MainMenuButton);
+  ENG_METHOD(QuitYesButton);
+  ENG_METHOD(QuitNoButton);
+  ENG_METHOD(AdmobelargeBannerAd);
+  ENG_METHOD(ShowAd);
+  ENG_METHOD(MoreGames);
+  ENG_METHOD(scopPanel);
+  ENG_METHOD(VideoelseAdmobeAd);
+  ENG_STATIC(Instance);
+  ENG_STATIC(completed);
+  ENG_STATIC(failed);
+  ENG_STATIC(nextbool);
 }

@@ -2,4 +2,4 @@
 
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(Level02Walk, eng::Behaviour) { type.static_field("escape", &Level02Walk::escape); }
+ENG_REGISTER_TYPE(Level02Walk, eng::Behaviour) { ENG_STATIC(escape); }

@@ -2,4 +2,4 @@
 
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(Level12, eng::Behaviour) { type.static_field("escape", &Level12::escape); }
+ENG_REGISTER_TYPE(Level12, eng::Behaviour) { ENG_STATIC(escape); }

@@ -2,4 +2,4 @@
 
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(Level14First, eng::Behaviour) { type.static_field("escape", &Level14First::escape); }
+ENG_REGISTER_TYPE(Level14First, eng::Behaviour) { ENG_STATIC(escape); }

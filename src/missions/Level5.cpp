@@ -2,4 +2,4 @@
 
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(Level5, eng::Behaviour) { type.static_field("counter", &Level5::counter); }
+ENG_REGISTER_TYPE(Level5, eng::Behaviour) { ENG_STATIC(counter); }

@@ -2,4 +2,4 @@
 
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(Level8, eng::Behaviour) { type.static_field("escape", &Level8::escape); }
+ENG_REGISTER_TYPE(Level8, eng::Behaviour) { ENG_STATIC(escape); }

@@ -2,4 +2,4 @@
 
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(Level9, eng::Behaviour) { type.static_field("remaining", &Level9::remaining); }
+ENG_REGISTER_TYPE(Level9, eng::Behaviour) { ENG_STATIC(remaining); }

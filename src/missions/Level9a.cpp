@@ -2,4 +2,4 @@
 
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(Level9a, eng::Behaviour) { type.static_field("escape", &Level9a::escape); }
+ENG_REGISTER_TYPE(Level9a, eng::Behaviour) { ENG_STATIC(escape); }

@@ -73,7 +73,7 @@ void LevelTimer::update() {
       if (temp <= static_cast<float>(totalcash)) {
         temp += dt * static_cast<float>(reward->rate);
         if (!audioonce) {
-          invoke("CountSoundOn", 2.5);
+          invoke<&LevelTimer::CountSoundOn>(2.5);
           audioonce = true;
         }
         totalreward->text = eng::format_fixed(temp, 1);
@@ -84,7 +84,7 @@ void LevelTimer::update() {
       }
     }
   }
-  if (eng::Time::time_scale() == 0) invoke("CountSoundOff", 0);
+  if (eng::Time::time_scale() == 0) invoke<&LevelTimer::CountSoundOff>(0);
 }
 
 eng::Routine LevelTimer::DisplayTime() {
@@ -104,18 +104,18 @@ void LevelTimer::ScoreShow() {
 }
 
 ENG_REGISTER_TYPE(LevelTimer, eng::Behaviour) {
-  type.field("timer", &LevelTimer::timer);
-  type.field("timeronce", &LevelTimer::timeronce);
-  type.field("once", &LevelTimer::once);
-  type.field("temp", &LevelTimer::temp);
-  type.field("audioonce", &LevelTimer::audioonce);
-  type.field("timerbonus", &LevelTimer::timerbonus);
-  type.field("totalreward", &LevelTimer::totalreward);
-  type.field("countaudio", &LevelTimer::countaudio);
-  type.method("CountSoundOn", &LevelTimer::CountSoundOn);
-  type.method("CountSoundOff", &LevelTimer::CountSoundOff);
-  type.method("ScoreShow", &LevelTimer::ScoreShow);
-  type.method("DisplayTime", &LevelTimer::DisplayTime);
-  type.static_field("bonus", &LevelTimer::bonus);
-  type.static_field("totalcash", &LevelTimer::totalcash);
+  ENG_FIELD(timer);
+  ENG_FIELD(timeronce);
+  ENG_FIELD(once);
+  ENG_FIELD(temp);
+  ENG_FIELD(audioonce);
+  ENG_FIELD(timerbonus);
+  ENG_FIELD(totalreward);
+  ENG_FIELD(countaudio);
+  ENG_METHOD(CountSoundOn);
+  ENG_METHOD(CountSoundOff);
+  ENG_METHOD(ScoreShow);
+  ENG_METHOD(DisplayTime);
+  ENG_STATIC(bonus);
+  ENG_STATIC(totalcash);
 }

@@ -14,7 +14,7 @@ void PlayerHealth::ApplyDamage(int i) {
 }
 
 ENG_REGISTER_TYPE(PlayerHealth, eng::Behaviour) {
-  type.field("shaker", &PlayerHealth::shaker);
-  type.method("ApplyDamage", &PlayerHealth::ApplyDamage);
-  type.static_field("health", &PlayerHealth::health);
+  ENG_FIELD(shaker);
+  ENG_METHOD(ApplyDamage);
+  ENG_STATIC(health);
 }

@@ -64,7 +64,7 @@ class Behaviour : public Component {
   void stop_all_routines();
 
   // The same calls naming one of our own registered methods by its member pointer, so that a typo
-  // fails to compile: invoke<&GuiScript::ZoomDeactive>(0.1). They keep the by-name semantics (a
+  // fails to compile: invoke<&Turret::Reload>(0.1). They keep the by-name semantics (a
   // call cancelled by name is cancelled however it was made); an unregistered method is a fault.
   template <auto Method>
   void invoke(double delay) {

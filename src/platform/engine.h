@@ -25,7 +25,8 @@ class SettingsStore;
 class World;
 
 struct EngineOptions {
-  std::string program = "sniper";  // which build list of scenes/builds.json
+  // Which build list of scenes/builds.json; an engine without a program has no builds.
+  std::string program;
   std::filesystem::path scenes_dir = std::filesystem::path(SNIPER_SOURCE_DIR) / "scenes";
   // Sounds, meshes and textures by name: audio/*.wav, meshes/*.obj, textures/*.png.
   std::filesystem::path assets_dir = std::filesystem::path(SNIPER_SOURCE_DIR) / "assets";
@@ -137,7 +138,6 @@ class Engine {
   void set_build_override(int build_index);
   int scene_build_index() const;
   const std::string& scene_name() const;
-  int build_count() const;
   const std::vector<SceneLoad>& scene_loads() const;
   // The game's local time: the clock's start plus the real time run so far, to the second.
   DateTime local_now() const;

@@ -15,7 +15,6 @@ class Behaviour;
 struct TypeInfo;
 template <class T>
 const TypeInfo& type_of();
-bool type_is_a(const TypeInfo& type, const TypeInfo& base);
 
 class GameObject : public Object {
  public:
@@ -75,16 +74,11 @@ class GameObject : public Object {
       out.push_back(static_cast<T*>(c));
     return out;
   }
-  template <class T>
-  T* get_component_in_parent() const {
-    return static_cast<T*>(find_component_in_parent(type_of<T>()));
-  }
 
   Component* find_component(const TypeInfo& type) const;
   std::vector<Component*> components_of(const TypeInfo& type) const;
   Component* find_component_in_children(const TypeInfo& type, bool include_inactive) const;
   std::vector<Component*> components_in_children(const TypeInfo& type, bool include_inactive) const;
-  Component* find_component_in_parent(const TypeInfo& type) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Hierarchy path of names from the root, "Canvas/Pause/Resume".

@@ -4,10 +4,10 @@
 //   {"events": [{"frame": 3, "key": "Space", "down": true},
 //               {"frame": 3, "axis": "Horizontal", "value": 0.5},
 //               {"frame": 4, "touch": {"id": 0, "phase": "began", "x": 10, "y": 20}},
-//               {"frame": 5, "button": "Fire", "down": true},
+//               {"frame": 5, "button": "Jump", "down": true},
 //               {"frame": 6, "click": "Canvas/Pause/Resume"},
-//               {"frame": 7, "call": "GunHanddle.Shoot"},
-//               {"frame": 8, "aim": "Targets/Enemy1"}]}
+//               {"frame": 7, "call": "Door.Open"},
+//               {"frame": 8, "aim": "Targets/Crate"}]}
 //
 // Every event has a non-negative integer "frame" and exactly one action; no other fields are allowed.
 // Key and axis names must be engine names; a touch must begin before it moves or ends, and cannot

@@ -22,9 +22,6 @@ struct RaycastHit {
   GameObject& game_object() const { return collider->game_object(); }
 };
 
-// The mask that selects one layer (0..31); other values select nothing.
-constexpr uint32_t layer_mask(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
-
 class Physics {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();

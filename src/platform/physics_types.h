@@ -18,9 +18,11 @@ struct ColliderId {
 
 // Layer masks: bit n selects layer n. The default mask leaves out layer 2, the layer that ray casts
 // ignore by default.
+// The mask that selects one layer (0..31); other values select nothing.
+constexpr uint32_t layer_mask(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
-inline constexpr uint32_t kIgnoreRaycastLayer = 2;
-inline constexpr uint32_t kDefaultLayers = kAllLayers & ~(1u << kIgnoreRaycastLayer);
+inline constexpr int kIgnoreRaycastLayer = 2;
+inline constexpr uint32_t kDefaultLayers = kAllLayers & ~layer_mask(kIgnoreRaycastLayer);
 
 struct ColliderRayHit {
   ColliderId collider;

@@ -4,16 +4,19 @@
 // messages, UI bindings and animation events) and the static fields of its class (reset for every
 // engine instance and shown in the runner's report).
 //
-//   ENG_REGISTER_TYPE(GunHanddle, eng::Behaviour) {
-//     ENG_FIELD(speed);           // scene name "speed"
-//     ENG_METHOD(Shoot);          // callable by name; typed timed calls find it by member
-//     ENG_RECEIVER(ApplyDamage);  // reachable by messages
-//     ENG_STATIC(shot);           // "GunHanddle.shot", reset for every engine instance
-//     type.field("other_name", &GunHanddle::member);  // only where the scene name differs
+// Each member is named once: the macros take the member and register it under its own name.
+//
+//   ENG_REGISTER_TYPE(Turret, eng::Behaviour) {
+//     ENG_FIELD(speed);           // scene field "speed"; a member "range_" is the field "range"
+//     ENG_METHOD(Fire);           // callable by name; invoke<&Turret::Fire>(0.5) finds it by member
+//     ENG_RECEIVER(ApplyDamage);  // reachable by by-name messages
+//     ENG_STATIC(shots);          // "Turret.shots", reset for every engine instance
+//     type.field("min_value", &Turret::min_);  // an explicit name only where it differs from the member
+//     type.method("Aim", static_cast<void (Turret::*)(int)>(&Turret::Aim));  // one of overloads
 //   }
 //
-// A static of a plain class (no component) is an eng::Static<T>, which registers itself where it is
-// declared: static inline eng::Static<bool> mouseLocked{"MouseLock.mouseLocked", false};
+// A static of a plain class (not a component) is an eng::Static<T>, which registers itself where it
+// is declared: static inline eng::Static<bool> locked{"Cursor.locked", false};
 #include <any>
 #include <functional>
 #include <memory>

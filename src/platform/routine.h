@@ -3,7 +3,7 @@
 // is resumed by the engine's frame at the phase its wait names. Routines are member functions taking
 // their arguments by value; a routine stops when its object is deactivated or destroyed.
 //
-//   eng::Routine Level1::Flee(float delay) {
+//   eng::Routine Turret::Cool(float delay) {
 //     co_await eng::WaitSeconds{delay};
 //     ...
 //   }

@@ -1,10 +1,10 @@
 #pragma once
-// The on-screen touch controls: buttons ("Fire", "Zoom") and look pads ("MouseLook") on UI objects,
-// fed by touches and the mouse in the UI phase, and the cursor's lock and visibility.
+// The on-screen touch controls: buttons and look pads on UI objects, each feeding the control its
+// scene names, fed by touches and the mouse in the UI phase, and the cursor's lock and visibility.
 //
 // A TouchButton is held while a touch or the left mouse button is down on its rectangle; it feeds the
 // input model's on-screen button of its name when that changes, so the input's edges apply
-// (input.on_screen_button_down("Fire") reads in the next frame) and input scripts can press the same
+// (input.on_screen_button_down(name) reads in the next frame) and input scripts can press the same
 // names. A TouchPad takes a touch (or mouse press) that begins on it and, while it is held, reads the
 // pointer's movement in pixels × the pad's sensitivity as its axes "Horizontal" and "Vertical" for
 // that frame (0 when nothing moves).
@@ -17,7 +17,7 @@ namespace eng {
 
 class TouchButton : public Component {
  public:
-  std::string button_name = "Fire";
+  std::string button_name;
   bool pressed() const { return pressed_; }
 
  protected:
@@ -31,7 +31,7 @@ class TouchButton : public Component {
 
 class TouchPad : public Component {
  public:
-  std::string pad_name = "MouseLook";
+  std::string pad_name;
   float sensitivity = 1;  // the first pad of a name to enter gives the control's starting sensitivity
 
  protected:
@@ -40,7 +40,7 @@ class TouchPad : public Component {
 };
 
 struct TouchControls {
-  // An axis of a pad by control and axis name ("MouseLook", "Horizontal"); 0 when unknown.
+  // An axis of a pad by control and axis name ("Horizontal" or "Vertical"); 0 when unknown.
   static float axis(std::string_view control, std::string_view axis);
   // An axis summed over every pad.
   static float axis(std::string_view axis);

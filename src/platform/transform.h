@@ -42,7 +42,6 @@ class Transform : public Component {
 
   void translate(Vec3 delta, bool world_space = false);
   void rotate(Vec3 euler_degrees, bool world_space = false);
-  void rotate_around(Vec3 point, Vec3 axis, float degrees);
   // Turns so that forward points at the target; a target at the own position changes nothing.
   void look_at(Vec3 target, Vec3 world_up = vec3::up);
 
@@ -55,7 +54,6 @@ class Transform : public Component {
   const std::vector<Transform*>& children() const { return children_; }
   // Child by name, or a path of names separated by '/'.
   Transform* find(std::string_view path) const;
-  int sibling_index() const;
   bool is_child_of(const Transform& other) const;
 
   // Every write of a transform's pose (its own values or its parent) takes a new stamp from one

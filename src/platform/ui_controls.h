@@ -111,9 +111,7 @@ class Slider : public Selectable {
   // keeps the previous one. A change runs the handlers.
   float value() const;
   void set_value(float v);
-  void set_range(float min, float max);
   void set_whole_numbers(bool whole);
-  float normalized_value() const;
 
   void pointer_down(Vec2 position) override;
   void pointer_drag(Vec2 position, Vec2 delta) override;

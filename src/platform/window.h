@@ -11,7 +11,7 @@ namespace eng {
 class Engine;
 
 struct WindowOptions {
-  std::string title = "Sniper";
+  std::string title;
   int width = 1280;
   int height = 720;
   bool resizable = true;

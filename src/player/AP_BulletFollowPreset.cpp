@@ -1,5 +1,6 @@
 #include "player/AP_BulletFollowPreset.h"
 
+#include "missions/Builds.h"
 #include "platform/engine.h"
 #include "platform/reflect.h"
 #include "player/AS_ActionCamera.h"
@@ -11,10 +12,7 @@ constexpr const char* kSource = "AP_BulletFollowPreset";
 }  // namespace
 
 bool AP_BulletFollowPreset::counts_bullets() {
-  switch (eng::Scenes::build_index()) {
-    case 1: case 2: case 9: case 14: case 16: case 18: return true;
-    default: return false;
-  }
+  return builds::in(builds::kCountedBullets, eng::Scenes::build_index());
 }
 
 void AP_BulletFollowPreset::Shoot(eng::GameObject& bullet) {
@@ -73,6 +71,6 @@ void AP_BulletFollowPreset::gg() {
 }
 
 ENG_REGISTER_TYPE(AP_BulletFollowPreset, AS_ActionPreset) {
-  type.field("ZoomMulti", &AP_BulletFollowPreset::ZoomMulti);
-  type.method("gg", &AP_BulletFollowPreset::gg);
+  ENG_FIELD(ZoomMulti);
+  ENG_METHOD(gg);
 }

@@ -24,4 +24,4 @@ void AP_HitSlowPreset::TargetDetected(AS_Bullet& bullet, AS_BulletHiter& target,
   AS_ActionPreset::TargetDetected(bullet, target, point);
 }
 
-ENG_REGISTER_TYPE(AP_HitSlowPreset, AS_ActionPreset) { type.field("ZoomMulti", &AP_HitSlowPreset::ZoomMulti); }
+ENG_REGISTER_TYPE(AP_HitSlowPreset, AS_ActionPreset) { ENG_FIELD(ZoomMulti); }

@@ -13,6 +13,7 @@
 #include "platform/light.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "player/Layers.h"
 
 class AS_ActionPreset;
 
@@ -44,7 +45,7 @@ class AS_ActionCamera : public eng::Behaviour {
   float LengthMult = 0;
   float lengthCast = 0;
   float Damping = 10;
-  int IgnoreCameraLayer = 11;
+  int IgnoreCameraLayer = layers::kIgnoreCamera;
   float ColliderOffset = 1;
   eng::Ref<eng::Light> SpotLight;
   eng::Ref<eng::Camera> MainCamera;

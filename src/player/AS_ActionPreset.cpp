@@ -68,4 +68,4 @@ eng::Vec3 AS_ActionPreset::GetRandomArea(eng::Vec3 position, float size) const {
   return position + eng::Vec3(x, 0, z);
 }
 
-ENG_REGISTER_TYPE(AS_ActionPreset, eng::Behaviour) { type.field("ActionCam", &AS_ActionPreset::ActionCam); }
+ENG_REGISTER_TYPE(AS_ActionPreset, eng::Behaviour) { ENG_FIELD(ActionCam); }

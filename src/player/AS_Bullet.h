@@ -12,6 +12,7 @@
 #include "platform/physics.h"
 #include "platform/rigidbody.h"
 #include "platform/ref.h"
+#include "player/Layers.h"
 
 class AS_ActionPreset;
 class AS_BulletHiter;
@@ -48,8 +49,11 @@ class AS_Bullet : public eng::Behaviour {
   bool destroyed = false;
   eng::Ref<AS_ActionPreset> actionPreset;
   eng::Vec3 pointShoot{0, 0, 0};
-  // Every layer but 2, 4, 26, 27 and 29.
-  static constexpr int ignoreWalkThru = -738197525;
+  // The hit casts' mask: every layer but the ignore-ray-cast, water and walk-through layers.
+  static constexpr int ignoreWalkThru = static_cast<int>(
+      eng::kAllLayers & ~(eng::layer_mask(layers::kIgnoreRaycast) | eng::layer_mask(layers::kWater) |
+                          eng::layer_mask(layers::kWalkThroughA) | eng::layer_mask(layers::kWalkThroughB) |
+                          eng::layer_mask(layers::kWalkThroughC)));
   eng::Vec3 initialPosition{0, 0, 0};
   eng::Vec3 initialVelocity{0, 0, 0};
   eng::Vec3 initialDirection{0, 0, 0};

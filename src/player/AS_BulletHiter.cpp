@@ -25,12 +25,12 @@ void AS_BulletHiter::AddAudio(eng::Vec3 point) {
 }
 
 ENG_REGISTER_TYPE(AS_BulletHiter, eng::Behaviour) {
-  type.field("ParticleHit", &AS_BulletHiter::ParticleHit);
-  type.field("ParticleFlow", &AS_BulletHiter::ParticleFlow);
-  type.field("ParticleLifeTime", &AS_BulletHiter::ParticleLifeTime);
-  type.field("ParticleParticleFlowLifeTime", &AS_BulletHiter::ParticleParticleFlowLifeTime);
-  type.field("RootObject", &AS_BulletHiter::RootObject);
-  type.field("DecayFX", &AS_BulletHiter::DecayFX);
-  type.field("DecayDuration", &AS_BulletHiter::DecayDuration);
-  type.field("Sounds", &AS_BulletHiter::Sounds);
+  ENG_FIELD(ParticleHit);
+  ENG_FIELD(ParticleFlow);
+  ENG_FIELD(ParticleLifeTime);
+  ENG_FIELD(ParticleParticleFlowLifeTime);
+  ENG_FIELD(RootObject);
+  ENG_FIELD(DecayFX);
+  ENG_FIELD(DecayDuration);
+  ENG_FIELD(Sounds);
 }

@@ -28,6 +28,6 @@ void AS_SoundOnHit::update() {
 }
 
 ENG_REGISTER_TYPE(AS_SoundOnHit, eng::Behaviour) {
-  type.field("audiosource", &AS_SoundOnHit::audiosource);
-  type.field("Sounds", &AS_SoundOnHit::Sounds);
+  ENG_FIELD(audiosource);
+  ENG_FIELD(Sounds);
 }

@@ -25,6 +25,6 @@ void AnimationClone::gg() {
 }
 
 ENG_REGISTER_TYPE(AnimationClone, eng::Behaviour) {
-  type.field("Source", &AnimationClone::Source);
-  type.method("gg", &AnimationClone::gg);
+  ENG_FIELD(Source);
+  ENG_METHOD(gg);
 }

@@ -16,6 +16,6 @@ void CameraClone::fixed_update() {
 }
 
 ENG_REGISTER_TYPE(CameraClone, eng::Behaviour) {
-  type.field("Source", &CameraClone::Source);
-  type.field("CopyFOV", &CameraClone::CopyFOV);
+  ENG_FIELD(Source);
+  ENG_FIELD(CopyFOV);
 }

@@ -31,12 +31,12 @@ void CameraMover::update() {
 }
 
 ENG_REGISTER_TYPE(CameraMover, eng::Behaviour) {
-  type.field("player", &CameraMover::player);
-  type.field("cameraa", &CameraMover::cameraa);
-  type.field("target", &CameraMover::target);
-  type.field("playergun", &CameraMover::playergun);
-  type.field("canvas1", &CameraMover::canvas1);
-  type.field("canvas2", &CameraMover::canvas2);
-  type.field("speed", &CameraMover::speed);
-  type.field("distance", &CameraMover::distance);
+  ENG_FIELD(player);
+  ENG_FIELD(cameraa);
+  ENG_FIELD(target);
+  ENG_FIELD(playergun);
+  ENG_FIELD(canvas1);
+  ENG_FIELD(canvas2);
+  ENG_FIELD(speed);
+  ENG_FIELD(distance);
 }

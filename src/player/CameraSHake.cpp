@@ -15,9 +15,9 @@ void CameraSHake::Shake() {
 }
 
 ENG_REGISTER_TYPE(CameraSHake, eng::Behaviour) {
-  type.field("camera1", &CameraSHake::camera1);
-  type.field("shakeamount", &CameraSHake::shakeamount);
-  type.field("shake", &CameraSHake::shake);
-  type.field("decreasefactor", &CameraSHake::decreasefactor);
-  type.method("Shake", &CameraSHake::Shake);
+  ENG_FIELD(camera1);
+  ENG_FIELD(shakeamount);
+  ENG_FIELD(shake);
+  ENG_FIELD(decreasefactor);
+  ENG_METHOD(Shake);
 }

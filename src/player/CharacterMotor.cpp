@@ -291,21 +291,21 @@ bool CharacterMotor::MoveWithPlatform() const {
 bool CharacterMotor::IsGroundedTest() const { return groundNormal.y > 0.01f; }
 
 void CharacterMotor::reflect(eng::TypeBuilder<CharacterMotor>& type) {
-  type.field("canControl", &CharacterMotor::canControl);
-  type.field("boostMults", &CharacterMotor::boostMults);
-  type.field("maxForwardSpeed", &CharacterMotor::maxForwardSpeed);
-  type.field("maxSidewaysSpeed", &CharacterMotor::maxSidewaysSpeed);
-  type.field("maxBackwardsSpeed", &CharacterMotor::maxBackwardsSpeed);
-  type.field("useFixedStep", &CharacterMotor::useFixedStep);
-  type.field("maxGroundAcceleration", &CharacterMotor::maxGroundAcceleration);
-  type.field("maxAirAcceleration", &CharacterMotor::maxAirAcceleration);
-  type.field("gravity", &CharacterMotor::gravity);
-  type.field("maxFallSpeed", &CharacterMotor::maxFallSpeed);
-  type.field("inputMoveDirection", &CharacterMotor::inputMoveDirection);
-  type.field("inputJump", &CharacterMotor::inputJump);
-  type.field("grounded", &CharacterMotor::grounded);
-  type.field("groundNormal", &CharacterMotor::groundNormal);
-  type.field("controller", &CharacterMotor::controller);
+  ENG_FIELD(canControl);
+  ENG_FIELD(boostMults);
+  ENG_FIELD(maxForwardSpeed);
+  ENG_FIELD(maxSidewaysSpeed);
+  ENG_FIELD(maxBackwardsSpeed);
+  ENG_FIELD(useFixedStep);
+  ENG_FIELD(maxGroundAcceleration);
+  ENG_FIELD(maxAirAcceleration);
+  ENG_FIELD(gravity);
+  ENG_FIELD(maxFallSpeed);
+  ENG_FIELD(inputMoveDirection);
+  ENG_FIELD(inputJump);
+  ENG_FIELD(grounded);
+  ENG_FIELD(groundNormal);
+  ENG_FIELD(controller);
 }
 
 ENG_REGISTER_TYPE(CharacterMotor, eng::Behaviour) { CharacterMotor::reflect(type); }

@@ -102,7 +102,6 @@ class CharacterMotor : public eng::Behaviour {
   CharacterMotorMovement& movement_state() { return movement; }
   CharacterMotorJumping& jumping_settings() { return jumping; }
   CharacterMotorMovingPlatform& moving_platform() { return movingPlatform; }
-  CharacterMotorSliding& sliding_settings() { return sliding; }
 
   static void reflect(eng::TypeBuilder<CharacterMotor>& type);
 

@@ -7,4 +7,4 @@ void Crosshair::on_gui() {
   if (CrosshairImg) draw_centred_crosshair(CrosshairImg);
 }
 
-ENG_REGISTER_TYPE(Crosshair, eng::Behaviour) { type.field("CrosshairImg", &Crosshair::CrosshairImg); }
+ENG_REGISTER_TYPE(Crosshair, eng::Behaviour) { ENG_FIELD(CrosshairImg); }

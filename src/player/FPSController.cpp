@@ -143,27 +143,27 @@ void FPSController::LookAt(Vec3 point) {
 }
 
 void FPSController::reflect(eng::TypeBuilder<FPSController>& type) {
-  type.field("motor", &FPSController::motor);
-  type.field("FPSCamera", &FPSController::FPSCamera);
-  type.field("FPSmain", &FPSController::FPSmain);
-  type.field("GunView", &FPSController::GunView);
-  type.field("sensitivityXMult", &FPSController::sensitivityXMult);
-  type.field("sensitivityYMult", &FPSController::sensitivityYMult);
-  type.field("sensitivityX", &FPSController::sensitivityX);
-  type.field("sensitivityY", &FPSController::sensitivityY);
-  type.field("minimumX", &FPSController::minimumX);
-  type.field("maximumX", &FPSController::maximumX);
-  type.field("minimumY", &FPSController::minimumY);
-  type.field("maximumY", &FPSController::maximumY);
-  type.field("noiseX", &FPSController::noiseX);
-  type.field("noiseY", &FPSController::noiseY);
-  type.field("Noise", &FPSController::Noise);
-  type.field("direction", &FPSController::direction);
-  type.field("rotationDif", &FPSController::rotationDif);
-  type.method("Stun", &FPSController::Stun);
-  type.method("Holdbreath", &FPSController::Holdbreath);
-  type.method("Jump", &FPSController::Jump);
-  type.method("Boost", &FPSController::Boost);
+  ENG_FIELD(motor);
+  ENG_FIELD(FPSCamera);
+  ENG_FIELD(FPSmain);
+  ENG_FIELD(GunView);
+  ENG_FIELD(sensitivityXMult);
+  ENG_FIELD(sensitivityYMult);
+  ENG_FIELD(sensitivityX);
+  ENG_FIELD(sensitivityY);
+  ENG_FIELD(minimumX);
+  ENG_FIELD(maximumX);
+  ENG_FIELD(minimumY);
+  ENG_FIELD(maximumY);
+  ENG_FIELD(noiseX);
+  ENG_FIELD(noiseY);
+  ENG_FIELD(Noise);
+  ENG_FIELD(direction);
+  ENG_FIELD(rotationDif);
+  ENG_METHOD(Stun);
+  ENG_METHOD(Holdbreath);
+  ENG_METHOD(Jump);
+  ENG_METHOD(Boost);
 }
 
 ENG_REGISTER_TYPE(FPSController, eng::Behaviour) { FPSController::reflect(type); }

@@ -63,8 +63,8 @@ void FPSInputControllerMobile::on_gui() {
 }
 
 ENG_REGISTER_TYPE(FPSInputControllerMobile, eng::Behaviour) {
-  type.field("touchZoom", &FPSInputControllerMobile::touchZoom);
-  type.field("RT_GunScript", &FPSInputControllerMobile::RT_GunScript);
-  type.field("zoom", &FPSInputControllerMobile::zoom);
-  type.field("ScrollHandle", &FPSInputControllerMobile::ScrollHandle);
+  ENG_FIELD(touchZoom);
+  ENG_FIELD(RT_GunScript);
+  ENG_FIELD(zoom);
+  ENG_FIELD(ScrollHandle);
 }

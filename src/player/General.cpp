@@ -3,6 +3,7 @@
 #include <array>
 
 #include "frontend/SettingKeys.h"
+#include "missions/Builds.h"
 #include "missions/Level5.h"
 #include "missions/Level9.h"
 #include "missions/PlayerHealth.h"
@@ -13,11 +14,6 @@
 #include "platform/ui_controls.h"
 #include "player/Gun.h"
 
-namespace {
-constexpr int kSurvival = 1;
-constexpr int kFreeMode = 2;
-}  // namespace
-
 void General::start() {
   Active = true;
   eng::Time::set_time_scale(1);
@@ -26,17 +22,17 @@ void General::start() {
   score = 0;
   Player = eng::Engine::current().find_with_tag("Player");
   const int build = eng::Scenes::build_index();
-  if (build == kSurvival) {
+  if (build == builds::kSurvival) {
     HealthBar->game_object().set_active(true);
     timerBox->game_object().set_active(true);
     timer = 0;
   }
-  if (build == kFreeMode) {
+  if (build == builds::kFreeMode) {
     HealthBar->game_object().set_active(false);
     timerBox->game_object().set_active(true);
     timer = 0;
   }
-  if (build == 5) counterbox->game_object().set_active(true);
+  if (build == builds::kLevel02WalkMission) counterbox->game_object().set_active(true);
   show_selected_gun();
   Zoomer->game_object().require_component<eng::Scrollbar>().set_value(0);
   set_touchpad_sensitivity(5);
@@ -60,14 +56,14 @@ void General::set_touchpad_sensitivity(float sensitivity) {
 
 void General::update() {
   const int build = eng::Scenes::build_index();
-  if (build >= 3 && build != 9 && build != 14) show_distance();
-  if (build == 9) counterbox->text = std::to_string(Level5::counter);
-  if (build == 14) counterbox->text = std::to_string(Level9::remaining);
+  if (build >= builds::kFirstMission && !builds::in(builds::kNoDistance, build)) show_distance();
+  if (build == builds::kLevel5Mission) counterbox->text = std::to_string(Level5::counter);
+  if (build == builds::kLevel9Mission) counterbox->text = std::to_string(Level9::remaining);
   cashtext->text = std::to_string(cash);
-  if (build == kSurvival) run_notice_timer(*healthGiven);
-  if (build == kFreeMode) run_notice_timer(*timegiven);
+  if (build == builds::kSurvival) run_notice_timer(*healthGiven);
+  if (build == builds::kFreeMode) run_notice_timer(*timegiven);
   timerBox->text = eng::format_fixed(timer, 0);
-  if (build == kSurvival || build == kFreeMode) timer += eng::Time::delta_time();
+  if (build == builds::kSurvival || build == builds::kFreeMode) timer += eng::Time::delta_time();
   take_score_step(build);
   HealthBar->set_fill_amount(PlayerHealth::health / 100);
   Scoring->text = std::to_string(score);
@@ -95,11 +91,11 @@ void General::run_notice_timer(eng::GameObject& notice) {
 void General::take_score_step(int build) {
   if (score <= initialScore) return;
   cash += 100;
-  if (build == kSurvival && PlayerHealth::health < 75) {
+  if (build == builds::kSurvival && PlayerHealth::health < 75) {
     PlayerHealth::health += 25;
     healthGiven->set_active(true);
   }
-  if (build == kFreeMode) {
+  if (build == builds::kFreeMode) {
     timer += 60;
     timegiven->set_active(true);
   }
@@ -139,36 +135,36 @@ void General::SensbuttonOff() {
 }
 
 ENG_REGISTER_TYPE(General, eng::Behaviour) {
-  type.field("timegiven", &General::timegiven);
-  type.field("healthGiven", &General::healthGiven);
-  type.field("HealthBar", &General::HealthBar);
-  type.field("Scoring", &General::Scoring);
-  type.field("timerBox", &General::timerBox);
-  type.field("counterbox", &General::counterbox);
-  type.field("cashtext", &General::cashtext);
-  type.field("timer", &General::timer);
-  type.field("Player", &General::Player);
-  type.field("initialScore", &General::initialScore);
-  type.field("globaltimer", &General::globaltimer);
-  type.field("Gun1", &General::Gun1);
-  type.field("Gun2", &General::Gun2);
-  type.field("Gun3", &General::Gun3);
-  type.field("Gun4", &General::Gun4);
-  type.field("DistanceToTarget", &General::DistanceToTarget);
-  type.field("DtoTarget", &General::DtoTarget);
-  type.field("Enemy", &General::Enemy);
-  type.field("Ruler", &General::Ruler);
-  type.field("Zoomer", &General::Zoomer);
-  type.field("Touchpad", &General::Touchpad);
-  type.field("Zoomrect", &General::Zoomrect);
-  type.field("TouchSensitivityPanel", &General::TouchSensitivityPanel);
-  type.field("GunScript", &General::GunScript);
-  type.field("SensButton", &General::SensButton);
-  type.method("ZoomPanel", &General::ZoomPanel);
-  type.method("OpenTouchPanel", &General::OpenTouchPanel);
-  type.method("BackToGp", &General::BackToGp);
-  type.method("SensbuttonOff", &General::SensbuttonOff);
-  type.static_field("cash", &General::cash);
-  type.static_field("score", &General::score);
-  type.static_field("Active", &General::Active);
+  ENG_FIELD(timegiven);
+  ENG_FIELD(healthGiven);
+  ENG_FIELD(HealthBar);
+  ENG_FIELD(Scoring);
+  ENG_FIELD(timerBox);
+  ENG_FIELD(counterbox);
+  ENG_FIELD(cashtext);
+  ENG_FIELD(timer);
+  ENG_FIELD(Player);
+  ENG_FIELD(initialScore);
+  ENG_FIELD(globaltimer);
+  ENG_FIELD(Gun1);
+  ENG_FIELD(Gun2);
+  ENG_FIELD(Gun3);
+  ENG_FIELD(Gun4);
+  ENG_FIELD(DistanceToTarget);
+  ENG_FIELD(DtoTarget);
+  ENG_FIELD(Enemy);
+  ENG_FIELD(Ruler);
+  ENG_FIELD(Zoomer);
+  ENG_FIELD(Touchpad);
+  ENG_FIELD(Zoomrect);
+  ENG_FIELD(TouchSensitivityPanel);
+  ENG_FIELD(GunScript);
+  ENG_FIELD(SensButton);
+  ENG_METHOD(ZoomPanel);
+  ENG_METHOD(OpenTouchPanel);
+  ENG_METHOD(BackToGp);
+  ENG_METHOD(SensbuttonOff);
+  ENG_STATIC(cash);
+  ENG_STATIC(score);
+  ENG_STATIC(Active);
 }

@@ -53,17 +53,17 @@ void GunHanddle::SwitchGun() { SwitchGun(GunIndex + 1 < static_cast<int>(Guns.si
 void GunHanddle::Hide(eng::Ref<eng::GameObject>, bool) {}
 
 ENG_REGISTER_TYPE(GunHanddle, eng::Behaviour) {
-  type.field("FPScamera", &GunHanddle::FPScamera);
-  type.field("Guns", &GunHanddle::Guns);
-  type.field("GunIndex", &GunHanddle::GunIndex);
-  type.field("CurrentGun", &GunHanddle::CurrentGun);
-  type.method("Shoot", &GunHanddle::Shoot);
-  type.method("Zoom", &GunHanddle::Zoom);
-  type.method("ZoomToggle", &GunHanddle::ZoomToggle);
-  type.method("Reload", &GunHanddle::Reload);
-  type.method("ZoomAdjust", &GunHanddle::ZoomAdjust);
-  type.method("OffsetAdjust", &GunHanddle::OffsetAdjust);
-  type.method("HoldBreath", &GunHanddle::HoldBreath);
+  ENG_FIELD(FPScamera);
+  ENG_FIELD(Guns);
+  ENG_FIELD(GunIndex);
+  ENG_FIELD(CurrentGun);
+  ENG_METHOD(Shoot);
+  ENG_METHOD(Zoom);
+  ENG_METHOD(ZoomToggle);
+  ENG_METHOD(Reload);
+  ENG_METHOD(ZoomAdjust);
+  ENG_METHOD(OffsetAdjust);
+  ENG_METHOD(HoldBreath);
   type.method("SwitchGun", static_cast<void (GunHanddle::*)(int)>(&GunHanddle::SwitchGun));
   type.method("SwitchGun", static_cast<void (GunHanddle::*)()>(&GunHanddle::SwitchGun));
 }

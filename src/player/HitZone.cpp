@@ -19,7 +19,7 @@ void HitZone::OnHit(const eng::RaycastHit& hit, AS_Bullet& bullet) {
 }
 
 ENG_REGISTER_TYPE(HitZone, AS_BulletHiter) {
-  type.field("Suffix", &HitZone::Suffix);
-  type.field("DamageMult", &HitZone::DamageMult);
-  type.field("damageManage", &HitZone::damageManage);
+  ENG_FIELD(Suffix);
+  ENG_FIELD(DamageMult);
+  ENG_FIELD(damageManage);
 }

@@ -28,13 +28,13 @@ void MouseLook::update() {
 }
 
 void MouseLook::reflect(eng::TypeBuilder<MouseLook>& type) {
-  type.field("axes", &MouseLook::axes);
-  type.field("sensitivityX", &MouseLook::sensitivityX);
-  type.field("sensitivityY", &MouseLook::sensitivityY);
-  type.field("minimumX", &MouseLook::minimumX);
-  type.field("maximumX", &MouseLook::maximumX);
-  type.field("minimumY", &MouseLook::minimumY);
-  type.field("maximumY", &MouseLook::maximumY);
+  ENG_FIELD(axes);
+  ENG_FIELD(sensitivityX);
+  ENG_FIELD(sensitivityY);
+  ENG_FIELD(minimumX);
+  ENG_FIELD(maximumX);
+  ENG_FIELD(minimumY);
+  ENG_FIELD(maximumY);
 }
 
 ENG_REGISTER_TYPE(MouseLook, eng::Behaviour) { MouseLook::reflect(type); }

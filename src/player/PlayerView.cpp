@@ -4,4 +4,4 @@
 
 void PlayerView::start() { transform().look_at(Target->transform().position()); }
 
-ENG_REGISTER_TYPE(PlayerView, eng::Behaviour) { type.field("Target", &PlayerView::Target); }
+ENG_REGISTER_TYPE(PlayerView, eng::Behaviour) { ENG_FIELD(Target); }

@@ -25,7 +25,7 @@ void ShellDrop::on_collision_enter(const eng::Collision&) {
 }
 
 ENG_REGISTER_TYPE(ShellDrop, eng::Behaviour) {
-  type.field("audiosource", &ShellDrop::audiosource);
-  type.field("ParticleHit", &ShellDrop::ParticleHit);
-  type.field("Sounds", &ShellDrop::Sounds);
+  ENG_FIELD(audiosource);
+  ENG_FIELD(ParticleHit);
+  ENG_FIELD(Sounds);
 }

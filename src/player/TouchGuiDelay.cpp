@@ -13,6 +13,6 @@ void TouchGuiDelay::update() {
 }
 
 ENG_REGISTER_TYPE(TouchGuiDelay, eng::Behaviour) {
-  type.field("touchSystem", &TouchGuiDelay::touchSystem);
-  type.field("timer", &TouchGuiDelay::timer);
+  ENG_FIELD(touchSystem);
+  ENG_FIELD(timer);
 }

@@ -119,11 +119,11 @@ Vec2 TouchScreenVal::OnDragDirection(bool fixdrag) {
 }
 
 void TouchScreenVal::reflect(eng::TypeBuilder<TouchScreenVal>& type) {
-  type.field("Position", &TouchScreenVal::Position);
-  type.field("ButtonArea", &TouchScreenVal::ButtonArea);
-  type.field("ImgBG", &TouchScreenVal::ImgBG);
-  type.field("ImgButton", &TouchScreenVal::ImgButton);
-  type.field("IsPressed", &TouchScreenVal::IsPressed);
+  ENG_FIELD(Position);
+  ENG_FIELD(ButtonArea);
+  ENG_FIELD(ImgBG);
+  ENG_FIELD(ImgButton);
+  ENG_FIELD(IsPressed);
 }
 
 ENG_REGISTER_TYPE(TouchScreenVal, eng::Component) { TouchScreenVal::reflect(type); }

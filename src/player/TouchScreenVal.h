@@ -37,8 +37,6 @@ class TouchScreenVal : public eng::Component {
   eng::Vec2 OnTouchDirection(bool fixdrag);
   eng::Vec2 OnDragDirection(bool fixdrag);
 
-  eng::Vec2 button_position() const { return buttonPosition; }
-
   static void reflect(eng::TypeBuilder<TouchScreenVal>& type);
 
  private:

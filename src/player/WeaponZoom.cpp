@@ -47,13 +47,13 @@ void WeaponZoom::on_gui() {
 }
 
 ENG_REGISTER_TYPE(WeaponZoom, eng::Behaviour) {
-  type.field("CrosshairImg", &WeaponZoom::CrosshairImg);
-  type.field("CrosshairZoom", &WeaponZoom::CrosshairZoom);
-  type.field("FPSCamera", &WeaponZoom::FPSCamera);
-  type.field("ThresholdFOV", &WeaponZoom::ThresholdFOV);
-  type.field("IsZoom", &WeaponZoom::IsZoom);
-  type.field("objectTemp", &WeaponZoom::objectTemp);
-  type.field("saved", &WeaponZoom::saved);
-  type.method("SaveScale", &WeaponZoom::SaveScale);
-  type.method("Hiding", &WeaponZoom::Hiding);
+  ENG_FIELD(CrosshairImg);
+  ENG_FIELD(CrosshairZoom);
+  ENG_FIELD(FPSCamera);
+  ENG_FIELD(ThresholdFOV);
+  ENG_FIELD(IsZoom);
+  ENG_FIELD(objectTemp);
+  ENG_FIELD(saved);
+  ENG_METHOD(SaveScale);
+  ENG_METHOD(Hiding);
 }

@@ -90,14 +90,14 @@ void AndroidTool::RemoveEvent(AndroidToolEnum type, const AdCallBack& callBack) 
 }
 
 ENG_REGISTER_TYPE(AndroidTool, eng::Behaviour) {
-  type.method("Ad2Func", &AndroidTool::Ad2Func);
-  type.method("KeFu", &AndroidTool::KeFu);
-  type.method("MoreGame", &AndroidTool::MoreGame);
-  type.method("Hide", &AndroidTool::Hide);
-  type.method("QuitGame", &AndroidTool::QuitGame);
-  type.receiver("AdSuccessCallBack", &AndroidTool::AdSuccessCallBack);
-  type.static_field("_single", &AndroidTool::_single);
-  type.static_field("objName", &AndroidTool::objName);
-  type.static_field("gameVideo1", &AndroidTool::gameVideo1);
-  type.static_field("gameVideo2", &AndroidTool::gameVideo2);
+  ENG_METHOD(Ad2Func);
+  ENG_METHOD(KeFu);
+  ENG_METHOD(MoreGame);
+  ENG_METHOD(Hide);
+  ENG_METHOD(QuitGame);
+  ENG_RECEIVER(AdSuccessCallBack);
+  ENG_STATIC(_single);
+  ENG_STATIC(objName);
+  ENG_STATIC(gameVideo1);
+  ENG_STATIC(gameVideo2);
 }

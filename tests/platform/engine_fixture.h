@@ -54,6 +54,7 @@ struct EngineTest : ::testing::Test {
   EngineTest() { trace().clear(); }
   static EngineOptions options() {
     EngineOptions o;
+    o.program = "sniper";
     o.scenes_dir = std::string(SNIPER_SOURCE_DIR) + "/tests/platform/fixtures/scenes";
     o.echo_log = false;
     return o;

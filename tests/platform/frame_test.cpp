@@ -42,7 +42,7 @@ TEST_F(EngineTest, PhasesRunInTheFrameOrder) {
   Time::set_fixed_delta_time(0.02f);
   engine.run_frame(0.02);  // first frame: start, one step
   trace().clear();
-  p.invoke("Tick", 0);
+  p.invoke<&Recorder::Tick>(0);
   engine.world().post_ui_action([&] { p.note("ui"); });
   engine.destroy(o);
   engine.run_frame(0.02);
@@ -189,8 +189,8 @@ TEST_F(EngineTest, TimeScaleAndStepSurviveSceneLoads) {
 TEST_F(EngineTest, TimedCallsAtScaleZero) {
   Recorder& r = add_recorder("t");
   Time::set_time_scale(0);
-  r.invoke("Tick", 0);
-  r.invoke("Boom", 0.5);
+  r.invoke<&Recorder::Tick>(0);
+  r.invoke<&Recorder::Boom>(0.5);
   for (int i = 0; i < 5; ++i) engine.run_frame(0.2);
   EXPECT_EQ(r.counter, 1);  // the zero delay ran, the half second never came
   Time::set_time_scale(1);
@@ -203,7 +203,7 @@ TEST_F(EngineTest, TimedCallsAtScaleZero) {
 
 TEST_F(EngineTest, RepeatingCallsRunOnceAFrameAndWhileInactive) {
   Recorder& r = add_recorder("t");
-  r.invoke_repeating("Tick", 0.1, 0.01);
+  r.invoke_repeating<&Recorder::Tick>(0.1, 0.01);
   engine.run_frame(0.2);
   EXPECT_EQ(r.counter, 1);
   r.set_enabled(false);
@@ -223,16 +223,16 @@ TEST_F(EngineTest, RepeatingCallsRunOnceAFrameAndWhileInactive) {
 TEST_F(EngineTest, TimedCallsRunInDueOrderAndEndWithTheBehaviour) {
   Recorder& a = add_recorder("a");
   Recorder& b = add_recorder("b");
-  b.invoke("Tick", 0.3);
-  a.invoke("Tick", 0.1);
-  b.invoke("Tick", 0.1);
+  b.invoke<&Recorder::Tick>(0.3);
+  a.invoke<&Recorder::Tick>(0.1);
+  b.invoke<&Recorder::Tick>(0.1);
   engine.run_frame(0.5);
   EXPECT_EQ(lines_of("a:Tick").size() + lines_of("b:Tick").size(), 3u);
   std::vector<std::string> ticks;
   for (auto& l : trace())
     if (l.find(":Tick") != std::string::npos) ticks.push_back(l);
   EXPECT_EQ(ticks, (std::vector<std::string>{"a:Tick", "b:Tick", "b:Tick"}));
-  a.invoke_repeating("Tick", 0, 0.1);
+  a.invoke_repeating<&Recorder::Tick>(0, 0.1);
   engine.destroy(a.game_object());
   engine.run_frame(0.2);  // runs in phase 6, before the destroy at the frame's end
   engine.run_frame(0.2);

@@ -63,8 +63,8 @@ TEST_F(EngineTest, DestroyIsDeferredCountsGameTimeAndTakesChildren) {
 TEST_F(EngineTest, AFaultEndsOneCallAndKeepsEarlierEffects) {
   Recorder& a = add_recorder("a");
   Recorder& b = add_recorder("b");
-  a.invoke("Boom", 0);
-  b.invoke("Tick", 0);
+  a.invoke<&Recorder::Boom>(0);
+  b.invoke<&Recorder::Tick>(0);
   engine.run_frame(0.01);
   EXPECT_EQ(a.counter, 1);  // the increment before the fault stays
   EXPECT_EQ(b.counter, 1);  // the next call still runs

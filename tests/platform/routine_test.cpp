@@ -33,7 +33,7 @@ class Waiter : public Recorder {
   }
 };
 
-ENG_REGISTER_TYPE(Waiter, Recorder) { type.method("Immediate", &Waiter::Immediate); }
+ENG_REGISTER_TYPE(Waiter, Recorder) { ENG_METHOD(Immediate); }
 
 struct RoutineTest : EngineTest {
   Waiter& waiter() {
@@ -52,7 +52,7 @@ TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWait) {
   engine.run_frame(0.01);
   engine.run_frame(0.01);
   EXPECT_EQ(lines_of("w:count").size(), 3u);
-  w.start_routine("Immediate");
+  w.start_routine<&Waiter::Immediate>();
   EXPECT_EQ(lines_of("w:ran at once").size(), 1u);
 }
 

@@ -84,6 +84,16 @@ TEST_F(BulletTest, CollidersTaggedPlayerOrLikeTheBulletAreNeverHit) {
   EXPECT_EQ(manager("Target").hp, 70);
 }
 
+// The hit casts' mask, written from named layers, keeps the value the bullet always had.
+TEST(BulletMask, HitCastsLeaveOutTheIgnoreRaycastWaterAndWalkThroughLayers) {
+  EXPECT_EQ(AS_Bullet::ignoreWalkThru, -738197525);
+  const uint32_t mask = static_cast<uint32_t>(AS_Bullet::ignoreWalkThru);
+  for (int layer = 0; layer < 32; ++layer) {
+    const bool left_out = layer == 2 || layer == 4 || layer == 26 || layer == 27 || layer == 29;
+    EXPECT_EQ((mask & eng::layer_mask(layer)) == 0, left_out) << "layer " << layer;
+  }
+}
+
 TEST_F(BulletTest, APiercingBulletPassesAPlateAndStopsAtASceneSurface) {
   range(R"({"id": "plate", "name": "Plate", "position": [0, 1.85, 40],
               "components": [{"type": "BoxCollider", "fields": {"size": [3, 3, 0.05]}}, {"type": "Hit_Normal"}]},

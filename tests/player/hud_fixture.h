@@ -33,7 +33,7 @@ inline std::string hud_scene(const std::string& extra_objects = "") {
       {"id": "time_given", "name": "TimeGiven", "active": false},
       {"id": "ruler", "name": "Ruler"},
       {"id": "zoomer", "name": "Zoomer", "components": [{"type": "Image"}, {"type": "Scrollbar"}]},
-      {"id": "pad", "name": "Pad", "components": [{"type": "Image"}, {"type": "TouchPad"}]},
+      {"id": "pad", "name": "Pad", "components": [{"type": "Image"}, {"type": "TouchPad", "fields": {"pad_name": "MouseLook"}}]},
       {"id": "zoomrect", "name": "ZoomRect"},
       {"id": "sens_panel", "name": "SensPanel", "active": false},
       {"id": "sens_button", "name": "SensButton"},

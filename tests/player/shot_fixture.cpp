@@ -4,7 +4,7 @@
 
 namespace eng {
 using game::test::TemplateShelf;
-ENG_REGISTER_TYPE(TemplateShelf, Behaviour) { type.field("items", &TemplateShelf::items); }
+ENG_REGISTER_TYPE(TemplateShelf, Behaviour) { ENG_FIELD(items); }
 }  // namespace eng
 
 namespace game::test {

@@ -26,8 +26,8 @@ class Unlocker : public eng::Behaviour {
 namespace eng {
 using game::test::Unlocker;
 ENG_REGISTER_TYPE(Unlocker, Behaviour) {
-  type.method("Unlock", &Unlocker::Unlock);
-  type.method("Other", &Unlocker::Other);
+  ENG_METHOD(Unlock);
+  ENG_METHOD(Other);
 }
 }  // namespace eng
 

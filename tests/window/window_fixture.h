@@ -31,6 +31,7 @@ class WindowTest : public ::testing::Test {
     window_ = eng::Window::open({}, error);
     ASSERT_TRUE(window_) << error;
     eng::EngineOptions o;
+    o.program = "sniper";
     o.scenes_dir = std::string(SNIPER_SOURCE_DIR) + "/tests/window/fixtures";
     o.echo_log = false;
     engine_ = std::make_unique<eng::Engine>(o);

@@ -105,12 +105,12 @@ Vec3 Camera::viewport_to_screen_point(Vec3 v) const {
 }
 
 ENG_REGISTER_TYPE(Camera, Component) {
-  type.field("field_of_view", &Camera::field_of_view);
-  type.field("near_clip", &Camera::near_clip);
-  type.field("far_clip", &Camera::far_clip);
-  type.field("depth", &Camera::depth);
-  type.field("background", &Camera::background);
-  type.field("viewport", &Camera::viewport);
+  ENG_FIELD(field_of_view);
+  ENG_FIELD(near_clip);
+  ENG_FIELD(far_clip);
+  ENG_FIELD(depth);
+  ENG_FIELD(background);
+  ENG_FIELD(viewport);
 }
 
 }  // namespace eng

@@ -106,7 +106,6 @@ bool Engine::load_scene_text(std::string_view json, std::string_view file_name, 
 void Engine::set_build_override(int build_index) { world_->set_build_override(build_index); }
 int Engine::scene_build_index() const { return world_->build_index(); }
 const std::string& Engine::scene_name() const { return world_->scene_name(); }
-int Engine::build_count() const { return world_->builds().count(); }
 const std::vector<SceneLoad>& Engine::scene_loads() const { return world_->scene_loads(); }
 
 DateTime Engine::local_now() const {

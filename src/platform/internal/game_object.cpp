@@ -48,12 +48,6 @@ std::vector<Component*> GameObject::components_in_children(const TypeInfo& type,
   return out;
 }
 
-Component* GameObject::find_component_in_parent(const TypeInfo& type) const {
-  for (Transform* t = transform_; t; t = t->parent())
-    if (Component* c = t->game_object().find_component(type)) return c;
-  return nullptr;
-}
-
 std::string GameObject::path() const {
   std::string out = name_;
   for (Transform* t = transform_->parent(); t; t = t->parent()) out = t->game_object().name() + "/" + out;

@@ -5,11 +5,11 @@
 namespace eng {
 
 ENG_REGISTER_TYPE(Light, Component) {
-  type.field("light_type", &Light::light_type);
-  type.field("color", &Light::color);
-  type.field("intensity", &Light::intensity);
-  type.field("range", &Light::range);
-  type.field("spot_angle", &Light::spot_angle);
+  ENG_FIELD(light_type);
+  ENG_FIELD(color);
+  ENG_FIELD(intensity);
+  ENG_FIELD(range);
+  ENG_FIELD(spot_angle);
 }
 
 }  // namespace eng

@@ -77,12 +77,6 @@ void Transform::rotate(Vec3 euler_degrees, bool world_space) {
     set_local_rotation(local_rotation_ * r);
 }
 
-void Transform::rotate_around(Vec3 point, Vec3 axis, float degrees) {
-  Quat r = angle_axis(degrees, axis);
-  set_position(point + r * (position() - point));
-  set_rotation(r * rotation());
-}
-
 void Transform::look_at(Vec3 target, Vec3 world_up) {
   Vec3 dir = target - position();
   if (magnitude(dir) <= 1e-5f) return;
@@ -115,13 +109,6 @@ Transform* Transform::find(std::string_view path) const {
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }
   return const_cast<Transform*>(t);
-}
-
-int Transform::sibling_index() const {
-  if (!parent_) return 0;
-  for (size_t i = 0; i < parent_->children_.size(); ++i)
-    if (parent_->children_[i] == this) return static_cast<int>(i);
-  return 0;
 }
 
 bool Transform::is_child_of(const Transform& other) const {

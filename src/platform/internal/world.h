@@ -172,7 +172,6 @@ class World {
   void run_timed_calls();
   void resume_routines(WaitKind kind);
   void resume(size_t index);
-  void schedule_wait(RoutineEntry& entry);
   void run_deferred_destroys();
   void destroy_now(GameObject& object);
   void destroy_component_now(Component& component);

@@ -11,8 +11,9 @@ World::World(Engine& engine, const EngineOptions& options)
   log_.set_echo(options.echo_log);
   time_.fixed_delta = std::max(options.fixed_delta_time, static_cast<float>(TimeState::kMinFixedDelta));
   TypeRegistry::global().reset_statics();
-  if (auto error = builds_.load(options.scenes_dir / "builds.json", options.program))
-    log_.error("scenes", *error);
+  if (!options.program.empty())
+    if (auto error = builds_.load(options.scenes_dir / "builds.json", options.program))
+      log_.error("scenes", *error);
   if (!store_.open(options.store_path, log_)) store_.open(":memory:", log_);
   for (ServiceFactory make : service_factories()) services_.push_back(make(*this));
 }

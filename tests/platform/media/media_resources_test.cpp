@@ -74,6 +74,7 @@ struct MediaResourcesTest : ::testing::Test {
   ~MediaResourcesTest() override { fs::remove_all(root); }
   static EngineOptions options(const fs::path& root) {
     EngineOptions o;
+    o.program = "sniper";
     o.scenes_dir = root / "scenes";
     o.assets_dir = root / "assets";
     o.echo_log = false;

@@ -49,9 +49,9 @@ TEST_F(RaycastTest, MasksSelectLayers) {
   } cases[] = {
       {kAllLayers, {11, 12, 13}},
       {kDefaultLayers, {11, 13}},
-      {1u << 3, {13}},
-      {1u << kIgnoreRaycastLayer, {12}},
-      {1u << 7, {}},
+      {layer_mask(3), {13}},
+      {layer_mask(kIgnoreRaycastLayer), {12}},
+      {layer_mask(7), {}},
   };
   for (const Case& c : cases) {
     std::vector<uint64_t> owners;

@@ -5,9 +5,9 @@
 namespace eng::test {
 
 ENG_REGISTER_TYPE(ContactProbe, Behaviour) {
-  type.field("label", &ContactProbe::label);
-  type.field("fault_on_enter", &ContactProbe::fault_on_enter);
-  type.field("controller_motion", &ContactProbe::controller_motion);
+  ENG_FIELD(label);
+  ENG_FIELD(fault_on_enter);
+  ENG_FIELD(controller_motion);
 }
 
 }  // namespace eng::test

@@ -11,7 +11,7 @@ struct TouchControlsTest : EngineTest {
       {"id": "Fire", "components": [{"type": "RectTransform", "fields": {"anchor_min": [0, 0], "anchor_max": [0, 0],
          "pivot": [0, 0], "size_delta": [100, 100]}}, {"type": "TouchButton", "fields": {"button_name": "Fire"}}]},
       {"id": "Look", "components": [{"type": "RectTransform", "fields": {"anchor_min": [0.5, 0], "anchor_max": [1, 1],
-         "pivot": [0, 0], "size_delta": [0, 0]}}, {"type": "TouchPad", "fields": {"sensitivity": 0.5}}]}]}]})"));
+         "pivot": [0, 0], "size_delta": [0, 0]}}, {"type": "TouchPad", "fields": {"pad_name": "MouseLook", "sensitivity": 0.5}}]}]}]})"));
     engine.run_frame(0.02);
   }
   void touch(int id, TouchPhase phase, Vec2 at) {

@@ -5,11 +5,11 @@
 namespace eng::test {
 
 ENG_REGISTER_TYPE(UiProbe, Behaviour) {
-  type.method("Pressed", &UiProbe::Pressed);
-  type.method("Toggled", &UiProbe::Toggled);
-  type.method("Slid", &UiProbe::Slid);
-  type.method("Pick", &UiProbe::Pick);
-  type.method("Fail", &UiProbe::Fail);
+  ENG_METHOD(Pressed);
+  ENG_METHOD(Toggled);
+  ENG_METHOD(Slid);
+  ENG_METHOD(Pick);
+  ENG_METHOD(Fail);
 }
 
 }  // namespace eng::test

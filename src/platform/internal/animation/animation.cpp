@@ -14,9 +14,9 @@
 namespace eng {
 
 ENG_REGISTER_TYPE(Animation, Component) {
-  type.field("clip", &Animation::clip);
-  type.field("clips", &Animation::clips);
-  type.field("play_automatically", &Animation::play_automatically);
+  ENG_FIELD(clip);
+  ENG_FIELD(clips);
+  ENG_FIELD(play_automatically);
   type.method("stop", static_cast<void (Animation::*)()>(&Animation::stop));
 }
 

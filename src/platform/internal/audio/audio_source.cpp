@@ -86,17 +86,17 @@ void AudioSource::play_clip_at_point(AudioClipRef clip, Vec3 position, float vol
 }
 
 ENG_REGISTER_TYPE(AudioSource, Component) {
-  type.field("clip", &AudioSource::clip);
-  type.field("volume", &AudioSource::volume);
-  type.field("pitch", &AudioSource::pitch);
-  type.field("loop", &AudioSource::loop);
-  type.field("play_on_awake", &AudioSource::play_on_awake);
-  type.field("spatial_blend", &AudioSource::spatial_blend);
-  type.field("min_distance", &AudioSource::min_distance);
-  type.field("max_distance", &AudioSource::max_distance);
-  type.field("mute", &AudioSource::mute);
-  type.method("play", &AudioSource::play);
-  type.method("stop", &AudioSource::stop);
+  ENG_FIELD(clip);
+  ENG_FIELD(volume);
+  ENG_FIELD(pitch);
+  ENG_FIELD(loop);
+  ENG_FIELD(play_on_awake);
+  ENG_FIELD(spatial_blend);
+  ENG_FIELD(min_distance);
+  ENG_FIELD(max_distance);
+  ENG_FIELD(mute);
+  ENG_METHOD(play);
+  ENG_METHOD(stop);
 }
 
 }  // namespace eng

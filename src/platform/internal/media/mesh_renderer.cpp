@@ -4,8 +4,8 @@
 
 namespace eng {
 
-ENG_REGISTER_TYPE(MeshFilter, Component) { type.field("mesh", &MeshFilter::mesh); }
+ENG_REGISTER_TYPE(MeshFilter, Component) { ENG_FIELD(mesh); }
 
-ENG_REGISTER_TYPE(MeshRenderer, Component) { type.field("materials", &MeshRenderer::materials); }
+ENG_REGISTER_TYPE(MeshRenderer, Component) { ENG_FIELD(materials); }
 
 }  // namespace eng

@@ -7,14 +7,14 @@
 namespace eng {
 
 ENG_REGISTER_TYPE(NavMeshAgent, Component) {
-  type.field("speed", &NavMeshAgent::speed);
-  type.field("angular_speed", &NavMeshAgent::angular_speed);
-  type.field("acceleration", &NavMeshAgent::acceleration);
-  type.field("stopping_distance", &NavMeshAgent::stopping_distance);
-  type.field("auto_braking", &NavMeshAgent::auto_braking);
-  type.field("radius", &NavMeshAgent::radius);
-  type.field("height", &NavMeshAgent::height);
-  type.method("reset_path", &NavMeshAgent::reset_path);
+  ENG_FIELD(speed);
+  ENG_FIELD(angular_speed);
+  ENG_FIELD(acceleration);
+  ENG_FIELD(stopping_distance);
+  ENG_FIELD(auto_braking);
+  ENG_FIELD(radius);
+  ENG_FIELD(height);
+  ENG_METHOD(reset_path);
 }
 
 namespace {

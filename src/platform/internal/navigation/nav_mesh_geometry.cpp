@@ -9,11 +9,11 @@
 namespace eng {
 
 ENG_REGISTER_TYPE(NavMeshGeometry, Component) {
-  type.field("shape", &NavMeshGeometry::shape);
-  type.field("center", &NavMeshGeometry::center);
-  type.field("size", &NavMeshGeometry::size);
-  type.field("vertices", &NavMeshGeometry::vertices);
-  type.field("indices", &NavMeshGeometry::indices);
+  ENG_FIELD(shape);
+  ENG_FIELD(center);
+  ENG_FIELD(size);
+  ENG_FIELD(vertices);
+  ENG_FIELD(indices);
 }
 
 namespace {

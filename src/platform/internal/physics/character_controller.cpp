@@ -201,8 +201,6 @@ ColliderId PhysicsWorld::add_controller(const ControllerDesc& desc, Vec3 positio
   return id;
 }
 
-bool PhysicsWorld::is_controller(ColliderId id) const { return impl_->get(id).controller.has_value(); }
-
 CollisionFlags PhysicsWorld::move(ColliderId id, Vec3 motion, float dt, const ControllerHitCallback& on_hit) {
   ColliderRecord& c = impl_->controller_of(id);
   ControllerState& state = *c.controller;

@@ -178,7 +178,6 @@ class PhysicsWorld {
   // Character controllers: an upright capsule collider of their own, at `position` (the object's
   // position; the capsule sits at position + center).
   ColliderId add_controller(const ControllerDesc& desc, Vec3 position);
-  bool is_controller(ColliderId id) const;
   // Collide-and-slide by `motion` over `dt` seconds; contacts met reach `on_hit` during the call.
   CollisionFlags move(ColliderId controller, Vec3 motion, float dt, const ControllerHitCallback& on_hit = {});
   CollisionFlags collision_flags(ColliderId controller) const;

@@ -32,7 +32,6 @@ class PhysicsService : public WorldService {
   explicit PhysicsService(World& world);
 
   PhysicsWorld& world3d() { return world3d_; }
-  Triggers2D& world2d() { return world2d_; }
 
   void simulate_step(double step) override;
   void deliver_contacts() override;

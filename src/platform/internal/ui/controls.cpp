@@ -10,25 +10,25 @@
 
 namespace eng {
 
-ENG_REGISTER_TYPE(Selectable, Component) { type.field("interactable", &Selectable::interactable); }
+ENG_REGISTER_TYPE(Selectable, Component) { ENG_FIELD(interactable); }
 
 ENG_REGISTER_TYPE(Button, Selectable) {
-  type.field("on_click_targets", &Button::on_click_targets);
-  type.field("on_click_methods", &Button::on_click_methods);
-  type.field("on_click_arguments", &Button::on_click_arguments);
+  ENG_FIELD(on_click_targets);
+  ENG_FIELD(on_click_methods);
+  ENG_FIELD(on_click_arguments);
 }
 
-ENG_REGISTER_TYPE(ToggleGroup, Component) { type.field("allow_switch_off", &ToggleGroup::allow_switch_off); }
+ENG_REGISTER_TYPE(ToggleGroup, Component) { ENG_FIELD(allow_switch_off); }
 
 ENG_REGISTER_TYPE(Toggle, Selectable) { Toggle::reflect(type); }
 
 void Toggle::reflect(TypeBuilder<Toggle>& type) {
-  type.field("is_on", &Toggle::is_on_);
-  type.field("group", &Toggle::group);
-  type.field("graphic", &Toggle::graphic);
-  type.field("on_value_changed_targets", &Toggle::on_value_changed_targets);
-  type.field("on_value_changed_methods", &Toggle::on_value_changed_methods);
-  type.field("on_value_changed_arguments", &Toggle::on_value_changed_arguments);
+  ENG_FIELD(is_on_);
+  ENG_FIELD(group);
+  ENG_FIELD(graphic);
+  ENG_FIELD(on_value_changed_targets);
+  ENG_FIELD(on_value_changed_methods);
+  ENG_FIELD(on_value_changed_arguments);
 }
 
 ENG_REGISTER_TYPE(Slider, Selectable) { Slider::reflect(type); }
@@ -36,29 +36,29 @@ ENG_REGISTER_TYPE(Slider, Selectable) { Slider::reflect(type); }
 void Slider::reflect(TypeBuilder<Slider>& type) {
   type.field("min_value", &Slider::min_);
   type.field("max_value", &Slider::max_);
-  type.field("whole_numbers", &Slider::whole_numbers_);
-  type.field("value", &Slider::value_);
-  type.field("direction", &Slider::direction);
-  type.field("on_value_changed_targets", &Slider::on_value_changed_targets);
-  type.field("on_value_changed_methods", &Slider::on_value_changed_methods);
-  type.field("on_value_changed_arguments", &Slider::on_value_changed_arguments);
+  ENG_FIELD(whole_numbers_);
+  ENG_FIELD(value_);
+  ENG_FIELD(direction);
+  ENG_FIELD(on_value_changed_targets);
+  ENG_FIELD(on_value_changed_methods);
+  ENG_FIELD(on_value_changed_arguments);
 }
 
 ENG_REGISTER_TYPE(Scrollbar, Selectable) { Scrollbar::reflect(type); }
 
 void Scrollbar::reflect(TypeBuilder<Scrollbar>& type) {
-  type.field("value", &Scrollbar::value_);
-  type.field("size", &Scrollbar::size_);
-  type.field("direction", &Scrollbar::direction);
-  type.field("on_value_changed_targets", &Scrollbar::on_value_changed_targets);
-  type.field("on_value_changed_methods", &Scrollbar::on_value_changed_methods);
-  type.field("on_value_changed_arguments", &Scrollbar::on_value_changed_arguments);
+  ENG_FIELD(value_);
+  ENG_FIELD(size_);
+  ENG_FIELD(direction);
+  ENG_FIELD(on_value_changed_targets);
+  ENG_FIELD(on_value_changed_methods);
+  ENG_FIELD(on_value_changed_arguments);
 }
 
 ENG_REGISTER_TYPE(ScrollRect, Selectable) {
-  type.field("content", &ScrollRect::content);
-  type.field("horizontal", &ScrollRect::horizontal);
-  type.field("vertical", &ScrollRect::vertical);
+  ENG_FIELD(content);
+  ENG_FIELD(horizontal);
+  ENG_FIELD(vertical);
 }
 
 float fraction_along(const Rect& rect, SliderDirection direction, Vec2 point) {
@@ -131,18 +131,10 @@ void Slider::set_value(float v) {
   if (value_ != before) on_value_changed.core().invoke(*this, std::any(value_));
 }
 
-void Slider::set_range(float min, float max) {
-  min_ = min;
-  max_ = max;
-  set_value(value_);
-}
-
 void Slider::set_whole_numbers(bool whole) {
   whole_numbers_ = whole;
   set_value(value_);
 }
-
-float Slider::normalized_value() const { return max_ == min_ ? 0 : (value() - min_) / (max_ - min_); }
 
 void Slider::pointer_down(Vec2 position) {
   set_value(min_ + (max_ - min_) * fraction_along(screen_rect_of(game_object()), direction, position));

@@ -8,22 +8,22 @@
 namespace eng {
 
 ENG_REGISTER_TYPE(Text, Component) {
-  type.field("text", &Text::text);
-  type.field("font", &Text::font);
-  type.field("font_size", &Text::font_size);
-  type.field("color", &Text::color);
-  type.field("alignment", &Text::alignment);
-  type.field("raycast_target", &Text::raycast_target);
+  ENG_FIELD(text);
+  ENG_FIELD(font);
+  ENG_FIELD(font_size);
+  ENG_FIELD(color);
+  ENG_FIELD(alignment);
+  ENG_FIELD(raycast_target);
 }
 
 ENG_REGISTER_TYPE(Image, Component) { Image::reflect(type); }
 
 void Image::reflect(TypeBuilder<Image>& type) {
-  type.field("sprite", &Image::sprite);
-  type.field("color", &Image::color);
-  type.field("fill_method", &Image::fill_method);
-  type.field("fill_amount", &Image::fill_amount_);
-  type.field("raycast_target", &Image::raycast_target);
+  ENG_FIELD(sprite);
+  ENG_FIELD(color);
+  ENG_FIELD(fill_method);
+  ENG_FIELD(fill_amount_);
+  ENG_FIELD(raycast_target);
 }
 
 // A scene file may hold any number; reading clamps it.

@@ -9,18 +9,18 @@
 namespace eng {
 
 ENG_REGISTER_TYPE(Canvas, Component) {
-  type.field("sort_order", &Canvas::sort_order);
-  type.field("scale_with_screen", &Canvas::scale_with_screen);
-  type.field("reference_resolution", &Canvas::reference_resolution);
-  type.field("match_width_or_height", &Canvas::match_width_or_height);
+  ENG_FIELD(sort_order);
+  ENG_FIELD(scale_with_screen);
+  ENG_FIELD(reference_resolution);
+  ENG_FIELD(match_width_or_height);
 }
 
 ENG_REGISTER_TYPE(RectTransform, Component) {
-  type.field("anchor_min", &RectTransform::anchor_min);
-  type.field("anchor_max", &RectTransform::anchor_max);
-  type.field("pivot", &RectTransform::pivot);
-  type.field("anchored_position", &RectTransform::anchored_position);
-  type.field("size_delta", &RectTransform::size_delta);
+  ENG_FIELD(anchor_min);
+  ENG_FIELD(anchor_max);
+  ENG_FIELD(pivot);
+  ENG_FIELD(anchored_position);
+  ENG_FIELD(size_delta);
 }
 
 void Canvas::on_world_enter() { ui_service().add(*this); }

@@ -7,11 +7,11 @@
 
 namespace eng {
 
-ENG_REGISTER_TYPE(TouchButton, Component) { type.field("button_name", &TouchButton::button_name); }
+ENG_REGISTER_TYPE(TouchButton, Component) { ENG_FIELD(button_name); }
 
 ENG_REGISTER_TYPE(TouchPad, Component) {
-  type.field("pad_name", &TouchPad::pad_name);
-  type.field("sensitivity", &TouchPad::sensitivity);
+  ENG_FIELD(pad_name);
+  ENG_FIELD(sensitivity);
 }
 
 void TouchButton::on_world_enter() { ui_service().add(*this); }
