@@ -13,7 +13,9 @@ World::World(Engine& engine, const EngineOptions& options)
   TypeRegistry::global().reset_statics();
   if (auto error = builds_.load(options.scenes_dir / "builds.json", options.program))
     log_.error("scenes", *error);
-  if (!store_.open(options.store_path, log_)) store_.open(":memory:", log_);
+  const auto store_kind =
+      options.store_path_is_default ? SettingsStore::PathKind::Default : SettingsStore::PathKind::Named;
+  if (!store_.open(options.store_path, log_, store_kind)) store_.open(":memory:", log_);
   for (ServiceFactory make : service_factories()) services_.push_back(make(*this));
 }
 
