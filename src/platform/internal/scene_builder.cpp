@@ -1,5 +1,6 @@
 #include "platform/internal/scene_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,19 @@ glm::vec<N, float> vector_of(const json& v, const std::string& where) {
 Color color_of(const json& v, const std::string& where) {
   if (auto c = parse_color(v)) return *c;
   fail(where, "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or an array of 3 or 4 numbers, got " + json_excerpt(v));
+}
+
+// Whether a number or any part of a vector is below 0.
+bool below_zero(const void* address, FieldKind kind) {
+  const auto any_below = [](const float* v, int n) { return std::any_of(v, v + n, [](float x) { return x < 0; }); };
+  switch (kind) {
+    case FieldKind::Int: return *static_cast<const int*>(address) < 0;
+    case FieldKind::Float: return *static_cast<const float*>(address) < 0;
+    case FieldKind::Double: return *static_cast<const double*>(address) < 0;
+    case FieldKind::Vec2: return any_below(&static_cast<const Vec2*>(address)->x, 2);
+    case FieldKind::Vec3: return any_below(&static_cast<const Vec3*>(address)->x, 3);
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -242,7 +256,10 @@ void SceneBuilder::read_components(GameObject& object, const json& list, const s
 }
 
 void SceneBuilder::assign(const FieldAssignment& a, const IdMap& ids) {
-  write_value(a.field->address(*a.component), a.field->shape.kind, a.field->shape, *a.value, ids, a.where);
+  void* address = a.field->address(*a.component);
+  write_value(address, a.field->shape.kind, a.field->shape, *a.value, ids, a.where);
+  if (a.field->non_negative && below_zero(address, a.field->shape.kind))
+    fail(a.where, "must not be negative, got " + json_excerpt(*a.value));
 }
 
 GameObject* SceneBuilder::resolve_ref(const json& v, const IdMap& ids, const std::string& where) {

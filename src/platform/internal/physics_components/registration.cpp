@@ -12,16 +12,16 @@ namespace eng {
 struct PhysicsFields {
   static void collider(TypeBuilder<Collider>& type) { type.field("is_trigger", &Collider::is_trigger_); }
   static void box(TypeBuilder<BoxCollider>& type) {
-    type.field("size", &BoxCollider::size_);
+    type.field("size", &BoxCollider::size_).non_negative();
     type.field("center", &BoxCollider::center_);
   }
   static void sphere(TypeBuilder<SphereCollider>& type) {
-    type.field("radius", &SphereCollider::radius_);
+    type.field("radius", &SphereCollider::radius_).non_negative();
     type.field("center", &SphereCollider::center_);
   }
   static void capsule(TypeBuilder<CapsuleCollider>& type) {
-    type.field("radius", &CapsuleCollider::radius_);
-    type.field("height", &CapsuleCollider::height_);
+    type.field("radius", &CapsuleCollider::radius_).non_negative();
+    type.field("height", &CapsuleCollider::height_).non_negative();
     type.field("direction", &CapsuleCollider::direction_);
     type.field("center", &CapsuleCollider::center_);
   }
@@ -30,7 +30,7 @@ struct PhysicsFields {
     type.field("indices", &MeshCollider::indices_);
   }
   static void body(TypeBuilder<Rigidbody>& type) {
-    type.field("mass", &Rigidbody::mass_);
+    type.field("mass", &Rigidbody::mass_).non_negative();
     type.field("drag", &Rigidbody::drag_);
     type.field("angular_drag", &Rigidbody::angular_drag_);
     type.field("use_gravity", &Rigidbody::use_gravity_);
@@ -41,8 +41,8 @@ struct PhysicsFields {
     type.field("angular_velocity", &Rigidbody::angular_velocity_);
   }
   static void controller(TypeBuilder<CharacterController>& type) {
-    type.field("radius", &CharacterController::radius_);
-    type.field("height", &CharacterController::height_);
+    type.field("radius", &CharacterController::radius_).non_negative();
+    type.field("height", &CharacterController::height_).non_negative();
     type.field("center", &CharacterController::center_);
     type.field("step_offset", &CharacterController::step_offset_);
     type.field("slope_limit", &CharacterController::slope_limit_);
@@ -53,8 +53,8 @@ struct PhysicsFields {
     type.field("is_trigger", &Collider2D::is_trigger_);
     type.field("offset", &Collider2D::offset_);
   }
-  static void box_2d(TypeBuilder<BoxCollider2D>& type) { type.field("size", &BoxCollider2D::size_); }
-  static void circle_2d(TypeBuilder<CircleCollider2D>& type) { type.field("radius", &CircleCollider2D::radius_); }
+  static void box_2d(TypeBuilder<BoxCollider2D>& type) { type.field("size", &BoxCollider2D::size_).non_negative(); }
+  static void circle_2d(TypeBuilder<CircleCollider2D>& type) { type.field("radius", &CircleCollider2D::radius_).non_negative(); }
 };
 
 ENG_REGISTER_TYPE(Collider, Component) { PhysicsFields::collider(type); }
