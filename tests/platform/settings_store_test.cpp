@@ -382,7 +382,7 @@ TEST_F(SettingsStoreTest, ForeignFileNamedByTheUserIsLeftUntouched) {
     EXPECT_EQ(read_file(path_), foreign_bytes);
     EXPECT_TRUE(set_aside_files().empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path_).parent_path()), fs::directory_iterator()), 1);
-    ASSERT_EQ(log.count(eng::LogLevel::Error), 2);  // the refusal, and that settings stay in memory
+    ASSERT_EQ(log.count(eng::LogLevel::Error), 1);
     EXPECT_TRUE(log.contains(path_ + " is not a settings store of this game; it was left untouched"));
   }
 }

@@ -64,7 +64,8 @@ bool SettingsStore::open(const std::string& path, Log& log, PathKind kind) {
   std::vector<store::StoredRow> rows;
   file_ = store::StoreFile::open(path, kind, log, rows);
   if (!file_) {
-    log.error(kSource, fmt::format("settings stay in memory for this run instead of {}", path));
+    // The reason is the error line before this one.
+    log.info(kSource, fmt::format("settings stay in memory for this run instead of {}", path));
     return false;
   }
   persistent_ = true;
