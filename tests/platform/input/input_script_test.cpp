@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/input_script.h"
 
 namespace {
@@ -191,7 +193,7 @@ TEST(InputScript, AppliesEachFrameOnceAndHandsBackUiEvents) {
 }
 
 TEST(InputScript, LoadNamesTheFileInItsErrors) {
-  const std::string path = testing::TempDir() + "input_script_test.json";
+  const std::string path = testing::TempDir() + "input_script_test_" + std::to_string(::getpid()) + ".json";
   {
     std::ofstream out(path);
     out << script_of(R"({"frame": 0, "key": "Nope", "down": true})");
