@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -333,57 +335,40 @@ const std::vector<ForeignCase>& foreign_files() {
   return cases;
 }
 
-TEST_F(SettingsStoreTest, ForeignFileInTheDataFolderIsSetAsideAndAFreshStoreTakesItsPlace) {
+// A file that is not a store may be anything of the user's when they named it: it is left as it is.
+// As the data folder's own store file it is set aside and a fresh store takes its place.
+TEST_F(SettingsStoreTest, ForeignFileIsLeftUntouchedWhenNamedAndSetAsideAsTheDataFoldersOwn) {
   for (const ForeignCase& c : foreign_files()) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir_);
     c.make(path_);
     const std::string foreign_bytes = read_file(path_);
-
     eng::Log log;
     log.set_echo(false);
-    {
+    for (const auto kind : {eng::SettingsStore::PathKind::Named, eng::SettingsStore::PathKind::Default}) {
+      const bool named = kind == eng::SettingsStore::PathKind::Named;
       eng::SettingsStore store;
-      ASSERT_TRUE(store.open(path_, log, eng::SettingsStore::PathKind::Default));
-      EXPECT_TRUE(store.persistent());
+      EXPECT_EQ(store.open(path_, log, kind), !named);
+      EXPECT_EQ(store.persistent(), !named);
       EXPECT_TRUE(store.entries().empty());
       store.set_int("cash", 42);
       store.flush();
+      if (named) {
+        EXPECT_EQ(read_file(path_), foreign_bytes);
+        EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path_).parent_path()), fs::directory_iterator()), 1);
+        EXPECT_TRUE(log.contains(path_ + " is not a settings store of this game; it was left untouched"));
+      }
     }
     const std::vector<fs::path> aside = set_aside_files();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(read_file(aside[0]), foreign_bytes);
-    ASSERT_EQ(log.count(eng::LogLevel::Error), 1);
-    EXPECT_TRUE(log.contains(path_));
+    ASSERT_EQ(log.count(eng::LogLevel::Error), 2);  // the refusal, then the move
     EXPECT_TRUE(log.contains(aside[0].string()));
 
     eng::SettingsStore reopened;
     ASSERT_TRUE(reopened.open(path_, log));
     EXPECT_EQ(reopened.get_int("cash"), 42);
-    EXPECT_EQ(log.count(eng::LogLevel::Error), 1);
-  }
-}
-
-TEST_F(SettingsStoreTest, ForeignFileNamedByTheUserIsLeftUntouched) {
-  for (const ForeignCase& c : foreign_files()) {
-    SCOPED_TRACE(c.name);
-    fs::remove_all(dir_);
-    c.make(path_);
-    const std::string foreign_bytes = read_file(path_);
-    eng::Log log;
-    log.set_echo(false);
-    {
-      eng::SettingsStore store;
-      EXPECT_FALSE(store.open(path_, log));
-      EXPECT_FALSE(store.persistent());
-      store.set_int("cash", 42);
-      store.flush();
-    }
-    EXPECT_EQ(read_file(path_), foreign_bytes);
-    EXPECT_TRUE(set_aside_files().empty());
-    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path_).parent_path()), fs::directory_iterator()), 1);
-    ASSERT_EQ(log.count(eng::LogLevel::Error), 1);
-    EXPECT_TRUE(log.contains(path_ + " is not a settings store of this game; it was left untouched"));
+    EXPECT_EQ(log.count(eng::LogLevel::Error), 2);
   }
 }
 
@@ -446,7 +431,9 @@ TEST_F(SettingsStoreTest, DamagedStoreKeepsEveryCleanRow) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(read_file(aside[0]), damaged_bytes);
     EXPECT_EQ(log.count(eng::LogLevel::Error), c.bad_key ? 2 : 1);
-    if (c.bad_key) EXPECT_TRUE(log.contains(std::string("key ") + c.bad_key)) << log.lines().front().text;
+    if (c.bad_key) {
+      EXPECT_TRUE(log.contains(std::string("key ") + c.bad_key)) << log.lines().front().text;
+    }
     EXPECT_TRUE(log.contains(aside[0].string()));
 
     eng::SettingsStore reopened;
@@ -564,6 +551,27 @@ TEST_F(SettingsStoreTest, FailedWriteBacksNameEachKeyOnce) {
   sqlite3_close(holder);
   store.flush();
   EXPECT_FALSE(store.dirty());
+}
+
+// Another process holding the file's lock at start (a reader recovering a long write-ahead log, a
+// tool) makes the opening wait for it rather than give up.
+TEST_F(SettingsStoreTest, OpeningWaitsForALockHeldByAnotherConnection) {
+  make_store(path_, 1, log_);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM settings;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread release([holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+  });
+  eng::SettingsStore store;
+  EXPECT_TRUE(store.open(path_, log_));
+  release.join();
+  EXPECT_EQ(store.get_string("key0"), std::string(200, 'v'));
+  EXPECT_EQ(log_.count(eng::LogLevel::Error), 0);
 }
 
 TEST_F(SettingsStoreTest, WithoutAUsableFolderTheStoreKeepsValuesInMemory) {
