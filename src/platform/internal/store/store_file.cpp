@@ -104,12 +104,15 @@ std::optional<int> read_rows(sqlite3* db, const std::string& path, Log& log, std
   int left_out = 0;
   int code = SQLITE_ROW;
   while ((code = sqlite3_step(s)) == SQLITE_ROW) {
+    // The storage classes first: reading a column's bytes may convert it.
+    const bool text_key = sqlite3_column_type(s, 0) == SQLITE_TEXT;
+    const bool text_type = sqlite3_column_type(s, 1) == SQLITE_TEXT;
     const std::string_view key = text(0);
     std::string problem;
     std::optional<StoreValue> value;
-    if (sqlite3_column_type(s, 0) != SQLITE_TEXT || !valid_utf8(key)) {
+    if (!text_key || !valid_utf8(key)) {
       problem = "is not a UTF-8 text key";
-    } else if (sqlite3_column_type(s, 1) != SQLITE_TEXT || !is_type_name(text(1))) {
+    } else if (!text_type || !is_type_name(text(1))) {
       problem = "has an unknown type " + quote(text(1));
     } else if (!(value = read_value(text(1), sqlite3_column_value(s, 2)))) {
       problem = fmt::format("has a bad {} value", text(1));
