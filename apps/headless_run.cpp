@@ -1,5 +1,6 @@
 #include "headless_run.h"
 
+#include <any>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,8 @@
 #include "platform/input.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
+#include "platform/settings_store.h"
+#include "platform/text_checks.h"
 #include "platform/ui.h"
 #include "player/FPSController.h"
 #include "report.h"
@@ -27,6 +30,27 @@ std::string store_path(const RunOptions& o, const std::string& data_dir) {
   return (std::filesystem::path(data_dir) / "settings.db").string();
 }
 
+// By identity when both exist (links, other spellings), else by their normal absolute form, so
+// that a file the run is about to create counts too.
+bool same_file(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(a, b, ec)) return true;
+  const std::filesystem::path pa = std::filesystem::weakly_canonical(a, ec);
+  if (ec) return false;
+  const std::filesystem::path pb = std::filesystem::weakly_canonical(b, ec);
+  return !ec && pa == pb;
+}
+
+// The report is written last, over whatever file it names: never over the store or the script.
+std::string report_collision(const RunOptions& o, const std::string& store) {
+  if (o.report.empty()) return {};
+  if (store != eng::SettingsStore::kInMemory && same_file(o.report, store))
+    return "--report " + o.report + " is the settings store file; name another file";
+  if (!o.input.empty() && same_file(o.report, o.input))
+    return "--report " + o.report + " is the input script; name another file";
+  return {};
+}
+
 // The sniper game opens on its start-up scene, which is outside the build list and goes on to the
 // menu; the side programs start at their own build 0.
 bool start_scene(eng::Engine& engine, const RunOptions& o) {
@@ -42,7 +66,7 @@ bool start_scene(eng::Engine& engine, const RunOptions& o) {
 void aim(eng::Engine& engine, const std::string& path) {
   eng::GameObject* target = engine.find(path);
   if (!target) {
-    engine.log().warning("runner", "aim " + path + ": no active object at that path");
+    engine.log().warning("runner", "aim " + eng::excerpt(path) + ": no active object at that path");
     return;
   }
   for (FPSController* look : engine.find_objects_of_type<FPSController>()) {
@@ -50,7 +74,18 @@ void aim(eng::Engine& engine, const std::string& path) {
     look->LookAt(target->transform().position());
     return;
   }
-  engine.log().warning("runner", "aim " + path + ": there is no camera rig to turn");
+  engine.log().warning("runner", "aim " + eng::excerpt(path) + ": there is no camera rig to turn");
+}
+
+// Sends the input script's by-name message with its one argument, as the host activity would.
+void send_message(eng::Engine& engine, const eng::ScriptEvent& e) {
+  eng::GameObject* to = engine.find(e.name);
+  if (!to) {
+    engine.log().warning("runner", "message " + eng::quote(e.name) + ": no active object at that path");
+    return;
+  }
+  std::any arg = std::visit([](const auto& v) { return std::any(v); }, e.arg);
+  engine.send_message(*to, e.method, {std::move(arg)}, true);
 }
 
 void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
@@ -59,7 +94,7 @@ void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
       case eng::ScriptEventKind::Call: {
         size_t dot = e.name.find('.');
         if (engine.call_on_all(e.name.substr(0, dot), e.name.substr(dot + 1)) == 0)
-          engine.log().warning("runner", "call " + e.name + ": no enabled component of that type on an active object");
+          engine.log().warning("runner", "call " + eng::excerpt(e.name) + ": no enabled component of that type on an active object");
         break;
       }
       case eng::ScriptEventKind::Click:
@@ -67,18 +102,21 @@ void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
           case eng::ClickResult::Clicked:
             break;
           case eng::ClickResult::NoObject:
-            engine.log().warning("runner", "click " + e.name + ": no active object at that path");
+            engine.log().warning("runner", "click " + eng::excerpt(e.name) + ": no active object at that path");
             break;
           case eng::ClickResult::NoControl:
-            engine.log().warning("runner", "click " + e.name + ": the object has no button or toggle in the world");
+            engine.log().warning("runner", "click " + eng::excerpt(e.name) + ": the object has no button or toggle in the world");
             break;
           case eng::ClickResult::NotInteractable:
-            engine.log().warning("runner", "click " + e.name + ": the control is not interactable");
+            engine.log().warning("runner", "click " + eng::excerpt(e.name) + ": the control is not interactable");
             break;
         }
         break;
       case eng::ScriptEventKind::Aim:
         aim(engine, e.name);
+        break;
+      case eng::ScriptEventKind::Message:
+        send_message(engine, e);
         break;
       default:
         break;
@@ -88,7 +126,9 @@ void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
 
 bool write_report(const std::string& path, const nlohmann::json& report) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << report.dump(2) << "\n";
+  // Strings that are not UTF-8 (a path, a stored or logged text) are written with replacement
+  // characters rather than failing the whole report.
+  out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   return static_cast<bool>(out);
 }
 
@@ -96,6 +136,7 @@ bool write_report(const std::string& path, const nlohmann::json& report) {
 
 int run_game(const RunOptions& o) {
   std::string data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+  if (std::string collision = report_collision(o, store_path(o, data_dir)); !collision.empty()) return fail(collision);
   std::optional<eng::InputScript> script;
   if (!o.input.empty()) {
     eng::InputScriptResult loaded = eng::load_input_script(o.input);
@@ -119,13 +160,14 @@ int run_game(const RunOptions& o) {
   eo.seed = o.seed;
   eo.touch_screen = o.touch;
   eo.store_path = store_path(o, data_dir);
+  eo.store_path_is_default = o.store.empty();
   eo.screen_width = o.width;
   eo.screen_height = o.height;
   eo.navmesh_dir = SNIPER_NAVMESH_DIR;
   eng::Engine engine(eo);
   engine.log().set_verbose(o.verbose);
   if (eo.store_path != ":memory:" && !engine.store_persistent())
-    return fail("the settings store " + eo.store_path + " can be neither opened nor made anew");
+    return fail("the settings store " + eo.store_path + " cannot be used (see the line above)");
 
   if (!start_scene(engine, o)) return fail("the start scene could not be loaded (see the line above)");
 

@@ -31,6 +31,8 @@ struct EngineOptions {
   // Sounds, meshes and textures by name: audio/*.wav, meshes/*.obj, textures/*.png.
   std::filesystem::path assets_dir = std::filesystem::path(SNIPER_SOURCE_DIR) / "assets";
   std::string store_path = ":memory:";
+  // The store path is the data folder's own store file, not one the user named (see SettingsStore).
+  bool store_path_is_default = false;
   uint32_t seed = 0;
   bool echo_log = true;
   // Real devices (sound card; the window later) instead of their headless twins.

@@ -7,7 +7,8 @@
 //               {"frame": 5, "button": "Jump", "down": true},
 //               {"frame": 6, "click": "Canvas/Pause/Resume"},
 //               {"frame": 7, "call": "Door.Open"},
-//               {"frame": 8, "aim": "Targets/Crate"}]}
+//               {"frame": 8, "aim": "Targets/Crate"},
+//               {"frame": 9, "message": {"to": "Door", "method": "Knock", "arg": "twice"}}]}
 //
 // Every event has a non-negative integer "frame" and exactly one action; no other fields are allowed.
 // Key and axis names must be engine names; a touch must begin before it moves or ends, and cannot
@@ -15,6 +16,7 @@
 // naming the event (its index in "events") and the field.
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <string_view>
 #include <vector>
 
@@ -22,13 +24,18 @@
 
 namespace eng {
 
-enum class ScriptEventKind : uint8_t { Key, Axis, Touch, Button, Click, Call, Aim };
+enum class ScriptEventKind : uint8_t { Key, Axis, Touch, Button, Click, Call, Aim, Message };
+
+// The one argument of a "message" event, as the receiver's parameter type takes it.
+using ScriptArg = std::variant<std::string, int, float>;
 
 struct ScriptEvent {
   int64_t frame = 0;
   ScriptEventKind kind = ScriptEventKind::Key;
   int index = 0;     // position in the file's "events", for messages
-  std::string name;  // key, axis or button name; the object path of click and aim; "Type.Method"
+  std::string name;  // key, axis or button name; the object path of click, aim and message; "Type.Method"
+  std::string method;            // Message
+  ScriptArg arg;                 // Message
   Key key = Key::Space;          // Key
   Axis axis = Axis::Horizontal;  // Axis
   bool down = false;             // Key, Button
@@ -55,7 +62,7 @@ InputScriptResult load_input_script(const std::string& path);
 
 // Feeds the key, axis, touch and button events of every frame up to `frame` not applied yet into
 // `input` (call it before input.begin_frame() of that frame). `deferred` is replaced by the click,
-// call and aim events among them, in order, for the frame's UI phase; they point into `script`.
+// call, aim and message events among them, in order, for the frame's UI phase; they point into `script`.
 // Each event is applied once, so a frame costs only its own events.
 void apply_events_for_frame(InputScript& script, int64_t frame, InputState& input,
                             std::vector<const ScriptEvent*>& deferred);

@@ -41,6 +41,9 @@ struct FieldInfo {
   std::function<void*(Component&)> address;
   // Copies the field from one component to another of the same type, remapping references.
   std::function<void(Component& to, const Component& from, const RefRemap& remap)> copy;
+  // A size, radius or mass: scene data giving it (or any part of the vector) a value below 0 is
+  // refused.
+  bool non_negative = false;
 };
 
 struct MethodInfo {
@@ -200,6 +203,11 @@ class TypeBuilder {
       FieldTraits<M>::copy(static_cast<T&>(to).*member, static_cast<const T&>(from).*member, remap);
     };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  // Marks the field registered last as one that scene data may not set below 0.
+  TypeBuilder& non_negative() {
+    info_.fields.back().non_negative = true;
     return *this;
   }
 

@@ -4,11 +4,13 @@
 // The truth is the in-memory table: a write is visible to the next read at once, and a read never
 // touches the disk. Changes since the last flush() are written to an SQLite file in one transaction;
 // the engine flushes at the end of each frame that changed something, on scene load and on quit.
-// A damaged file is moved aside with an error line and the game goes on with a fresh store.
+// A damaged store loses only the rows that cannot be read: the file is moved aside whole and a fresh
+// one holds the rest. Strings that are not UTF-8 are refused.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +38,10 @@ struct StoreEntry {
 class SettingsStore {
  public:
   static constexpr const char* kInMemory = ":memory:";
+  // Where a store path comes from: named by the user, or the data folder's own store file. Only
+  // the latter is set aside whatever it holds; a named file that is not plainly a store (it lacks the
+  // store's application id) may belong to anything and is never moved or written.
+  enum class PathKind { Named, Default };
 
   SettingsStore();
   // Flushes pending changes, so a forgotten flush on quit loses nothing.
@@ -44,14 +50,17 @@ class SettingsStore {
   SettingsStore& operator=(const SettingsStore&) = delete;
 
   // Loads the store file at `path` (kInMemory: nothing is kept on disk), creating it and its folders
-  // when missing. A damaged or foreign file is moved aside to "<path>.damaged-<date>-<time>[-n]" with
-  // one error line and a fresh store takes its place. Returns false, with an error line, only when no
-  // usable file can be had at `path` (unwritable folder, file locked or unreadable); the store then
-  // keeps its values in memory only. Any values held before are replaced by the file's. `log` must
-  // outlive the store.
-  bool open(const std::string& path, Log& log);
-  // True when values are written to a file.
+  // when missing. A damaged file is moved aside to "<path>.damaged-<date>-<time>[-n]", whole, with an
+  // error line (and one per row left out), and a fresh store takes its place with every row that
+  // could be read. Returns false, with an error line, when no usable file can be had at `path`
+  // (unwritable folder, file locked or unreadable, a named file that is not a store); the store then
+  // keeps its values in memory only. A read-only file is loaded, with one error line saying that
+  // changes will not be kept. Any values held before are replaced by the file's. `log` must outlive
+  // the store.
+  bool open(const std::string& path, Log& log, PathKind kind = PathKind::Named);
+  // True when values come from a file (and are written back unless it is read-only).
   bool persistent() const { return persistent_; }
+  bool read_only() const { return read_only_; }
 
   // A missing key, or one holding another type, reads as `fallback`. Reads of int and float do not
   // allocate; get_string returns a copy.
@@ -64,6 +73,7 @@ class SettingsStore {
   // not a change.
   void set_int(std::string_view key, int32_t value);
   void set_float(std::string_view key, float value);
+  // A string that is not UTF-8 is refused with an error line; the key keeps its value.
   void set_string(std::string_view key, std::string_view value);
   void delete_key(std::string_view key);
   void delete_all();
@@ -93,6 +103,7 @@ class SettingsStore {
   void mark_pending(Slots::iterator it);
   bool reopen_file();
   bool write_changes();
+  void report_failed_keys(const std::string& reason);
   void forget_written_changes();
 
   Slots slots_;
@@ -100,6 +111,9 @@ class SettingsStore {
   bool cleared_ = false;                  // delete_all() since the last flush
   bool rewrite_all_ = false;              // the next flush writes every value to a new file
   bool persistent_ = false;
+  bool read_only_ = false;
+  PathKind kind_ = PathKind::Named;
+  std::set<std::string, std::less<>> failed_keys_;  // named in a failed write-back line already
   std::string path_;
   Log* log_ = nullptr;
   std::unique_ptr<store::StoreFile> file_;

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/fault.h"
 #include "platform/reflect.h"
+#include "platform/text_checks.h"
 #include "platform/text_format.h"
 #include "services/HostBridge.h"
 
@@ -60,9 +61,9 @@ void AndroidTool::QuitGame() {
 
 void AndroidTool::AdSuccessCallBack(std::string iStr) {
   std::optional<int> id = eng::parse_int(iStr);
-  if (!id) eng::fault("the ad callback id \"" + iStr + "\" is not a decimal number");
+  if (!id) eng::fault("the ad callback id " + eng::quote(iStr) + " is not a decimal number");
   auto entry = actions.find(*id);
-  if (entry == actions.end()) eng::fault("the ad callback id " + iStr + " is not known");
+  if (entry == actions.end()) eng::fault("the ad callback id " + eng::quote(iStr) + " is not known");
   if (entry->second.empty()) eng::fault("此委托没有数据" + name_of(static_cast<AndroidToolEnum>(*id)));
   // A copy: a handler may store or remove handlers while the list runs.
   AdCallBack handlers = entry->second;

@@ -1,5 +1,7 @@
 // The mission flow: completion by the build's threshold, unlock keys and cash, the failure rules and
 // their delay, the panel buttons and the mission timer's reward.
+#include <algorithm>
+
 #include "game_fixture.h"
 #include "missions/GuiScript.h"
 #include "missions/Level1.h"
@@ -76,23 +78,80 @@ TEST_P(Completion, ByTheBuildsThreshold) {
   if (*c.key) {
     EXPECT_EQ(store().get_int(c.key, 0), c.completes ? 1 : 0);
   }
+  std::vector<std::string> keys;
+  for (const auto& e : store().entries()) keys.push_back(e.key);
+  std::vector<std::string> expected_keys = {"cash"};
+  if (c.completes && *c.key) expected_keys.push_back(c.key);
+  std::sort(expected_keys.begin(), expected_keys.end());
+  EXPECT_EQ(keys, expected_keys);
   EXPECT_EQ(engine.log().contains("Completed"), c.completes && c.logs);
   EXPECT_FALSE(GuiScript::completed);  // handled and cleared in the same call
-  frames(160);                         // 2.5 s later the completion panel opens
+  frames(149);  // just before 2.5 s the completion panel is still closed
+  EXPECT_FALSE(panel("CompletePanel"));
+  EXPECT_EQ(chapings(), 0);
+  frames(2);  // just after, it opens
   EXPECT_EQ(panel("CompletePanel"), c.completes);
   EXPECT_EQ(chapings(), c.completes ? 1 : 0);
   EXPECT_EQ(engine.find_any("ActionCamera")->active_self(), !c.completes);
 }
 
+// Every build of the per-build table: its threshold completes (one point less does not), and its
+// unlock key is the only key written besides "cash".
 INSTANTIATE_TEST_SUITE_P(Table, Completion,
-                         ::testing::Values(CompletionCase{3, 10, true, "Level2", true},
-                                           CompletionCase{3, 9, false, "Level2", true},
-                                           CompletionCase{7, 20, true, "Level6", false},
-                                           CompletionCase{20, 10, true, "", true},
-                                           CompletionCase{2, 100000, false, "", false},
+                         ::testing::Values(CompletionCase{0, 100000, false, "", false},
                                            CompletionCase{1, 100000, false, "", false},
+                                           CompletionCase{2, 20000000, true, "", false},
+                                           CompletionCase{2, 19999999, false, "", false},
+                                           CompletionCase{3, 10, true, "Level2", true},
+                                           CompletionCase{3, 9, false, "Level2", true},
+                                           CompletionCase{4, 10, true, "Level3", true},
+                                           CompletionCase{4, 9, false, "Level3", true},
+                                           CompletionCase{5, 10, true, "Level4", true},
+                                           CompletionCase{5, 9, false, "Level4", true},
+                                           CompletionCase{6, 10, true, "Level5", true},
+                                           CompletionCase{6, 9, false, "Level5", true},
+                                           CompletionCase{7, 20, true, "Level6", false},
+                                           CompletionCase{7, 19, false, "Level6", false},
+                                           CompletionCase{8, 10, true, "Level8", true},
+                                           CompletionCase{8, 9, false, "Level8", true},
+                                           CompletionCase{9, 100, true, "Level9", false},
+                                           CompletionCase{9, 99, false, "Level9", false},
+                                           CompletionCase{10, 30, true, "Level10", false},
+                                           CompletionCase{10, 29, false, "Level10", false},
+                                           CompletionCase{11, 30, true, "Level11", false},
+                                           CompletionCase{11, 29, false, "Level11", false},
+                                           CompletionCase{12, 20, true, "Level13", false},
+                                           CompletionCase{12, 19, false, "Level13", false},
+                                           CompletionCase{13, 30, true, "Level14", false},
+                                           CompletionCase{13, 29, false, "Level14", false},
+                                           CompletionCase{14, 100, true, "Level15", false},
+                                           CompletionCase{14, 99, false, "Level15", false},
+                                           CompletionCase{15, 10, true, "Level16", true},
+                                           CompletionCase{15, 9, false, "Level16", true},
+                                           CompletionCase{16, 60, true, "Level17", false},
+                                           CompletionCase{16, 59, false, "Level17", false},
+                                           CompletionCase{17, 10, true, "Level18", true},
+                                           CompletionCase{17, 9, false, "Level18", true},
+                                           CompletionCase{18, 100, true, "Level19", false},
+                                           CompletionCase{18, 99, false, "Level19", false},
+                                           CompletionCase{19, 10, true, "Level20", true},
+                                           CompletionCase{19, 9, false, "Level20", true},
+                                           CompletionCase{20, 10, true, "", true},
+                                           CompletionCase{20, 9, false, "", true},
+                                           CompletionCase{21, 10, true, "", true},
+                                           CompletionCase{21, 9, false, "", true},
+                                           CompletionCase{22, 10, true, "Level7", true},
+                                           CompletionCase{22, 9, false, "Level7", true},
+                                           CompletionCase{23, 10, true, "Level12", true},
+                                           CompletionCase{23, 9, false, "Level12", true},
                                            CompletionCase{24, 100000, false, "", false},
-                                           CompletionCase{30, 30, true, "", false}));
+                                           CompletionCase{25, 100000, false, "", false},
+                                           CompletionCase{26, 100000, false, "", false},
+                                           CompletionCase{27, 100000, false, "", false},
+                                           CompletionCase{28, 100000, false, "", false},
+                                           CompletionCase{29, 100000, false, "", false},
+                                           CompletionCase{30, 30, true, "", false},
+                                           CompletionCase{30, 29, false, "", false}));
 
 TEST_F(FlowTest, EveryLaterKillCompletesAgainAndBuildNineRewritesItsKey) {
   start_mission(9);

@@ -14,10 +14,13 @@ TEST_F(PlayerHealthTest, EachHitTakesItsDamageAndRestartsTheShake) {
   frames(1);
   auto& health = object("Player").require_component<PlayerHealth>();
   auto& shaker = object("Shaker").require_component<CameraSHake>();
+  const GuiScript& flow = object("Flow").require_component<GuiScript>();
   for (int hit = 1; hit <= 20; ++hit) {
     shaker.shake = 0;
     health.ApplyDamage(5);
     EXPECT_EQ(shaker.shake, 0.02f);
+    // The failure request comes with the hit that reaches 0, not before: it lowers the delay.
+    EXPECT_EQ(flow.delaytimer < 3, hit == 20) << hit;
   }
   EXPECT_EQ(PlayerHealth::health, 0);  // twenty hits of 5 reach exactly 0
   health.ApplyDamage(5);

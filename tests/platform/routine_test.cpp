@@ -35,6 +35,22 @@ class Waiter : public Recorder {
 
 ENG_REGISTER_TYPE(Waiter, Recorder) { ENG_METHOD(Immediate); }
 
+// Starts its routines from inside its first per-frame hook, before that frame's routine phase.
+class UpdateStarter : public Waiter {
+ public:
+  void update() override {
+    if (started_) return;
+    started_ = true;
+    start_routine(Counting());
+    start_routine(Seconds(0));
+  }
+
+ private:
+  bool started_ = false;
+};
+
+ENG_REGISTER_TYPE(UpdateStarter, Waiter) {}
+
 struct RoutineTest : EngineTest {
   Waiter& waiter() {
     GameObject& o = engine.create_object("w");
@@ -78,6 +94,17 @@ TEST_F(RoutineTest, ZeroSecondsResumesNextFrame) {
   EXPECT_TRUE(lines_of("w:seconds").empty());
   engine.run_frame(0.01);
   EXPECT_EQ(lines_of("w:seconds").size(), 1u);
+}
+
+TEST_F(RoutineTest, ARoutineStartedInsideAnUpdateHookWaitsAWholeFrame) {
+  GameObject& o = engine.create_object("u");
+  o.add_component<UpdateStarter>().label = "u";
+  engine.run_frame(0.01);  // starts both in its update: each runs to its first wait, and no further
+  EXPECT_EQ(lines_of("u:count").size(), 1u);
+  EXPECT_TRUE(lines_of("u:seconds").empty());
+  engine.run_frame(0.01);
+  EXPECT_EQ(lines_of("u:count").size(), 2u);
+  EXPECT_EQ(lines_of("u:seconds").size(), 1u);
 }
 
 TEST_F(RoutineTest, StopsOnDeactivationNotOnDisable) {

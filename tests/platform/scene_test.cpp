@@ -82,9 +82,23 @@ TEST_F(EngineTest, ResourceFieldsResolveByNameAndCopyWithTemplates) {
 
 struct BadScene {
   const char* name;
-  const char* text;
-  const char* error;  // a fragment of the one error line
+  std::string text;
+  std::string error;  // a fragment of the one error line
 };
+
+// A chain of `depth` objects, each the only child of the one before.
+std::string children_chain(int depth) {
+  std::string text = R"({"scene": "s", "objects": [)";
+  for (int i = 0; i < depth; ++i) text += R"({"name": "c", "children": [)";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+
+// A field value of arrays nested `depth` deep.
+std::string nested_value(int depth) {
+  return R"({"scene": "s", "objects": [{"id": "o", "components": [{"type": "Recorder", "fields": {"label": )" +
+         std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']') + "}}]}]}";
+}
 
 class BadScenes : public EngineTest, public ::testing::WithParamInterface<BadScene> {};
 
@@ -95,6 +109,7 @@ TEST_P(BadScenes, GiveOneErrorAndLoadNothing) {
   EXPECT_FALSE(engine.load_scene_text(c.text, "bad.json"));
   EXPECT_EQ(engine.log().count(LogLevel::Error), 1);
   EXPECT_TRUE(engine.log().contains(c.error)) << engine.log().lines().back().text;
+  EXPECT_LT(engine.log().lines().back().text.size(), 400u);
   EXPECT_TRUE(engine.log().contains("bad.json"));
   EXPECT_EQ(engine.scene_name(), "first");
   EXPECT_EQ(engine.root_objects().size(), 1u);  // nothing half-way, the old scene stays
@@ -128,8 +143,40 @@ INSTANTIATE_TEST_SUITE_P(
                  "no template 'none'"},
         BadScene{"include_outside", R"({"scene": "s", "include": ["../secret.json"]})",
                  "must be a path inside the scenes folder"},
-        BadScene{"no_name", R"({"objects": []})", "\"scene\" must name the scene"}),
+        BadScene{"no_name", R"({"objects": []})", "\"scene\" must name the scene"},
+        // Numbers beyond the double range, in the file itself and in an included one.
+        BadScene{"number_overflow", R"({"scene": "s", "objects": [{"id": "o", "position": [1e999, 0, 0]}]})",
+                 "bad.json: malformed JSON (line 1, column 57: number overflow parsing '1e999')"},
+        BadScene{"number_overflow_in_include", R"({"scene": "s", "include": ["overflow.json"]})",
+                 "bad.json: include \"overflow.json\": malformed JSON (line 1, column 47: number overflow parsing '1e999')"},
+        BadScene{"number_beyond_float", R"({"scene": "s", "objects": [{"id": "o", "position": [1e300, 0, 0]}]})",
+                 "object 'o', field 'position': expected a number in float range, got 1e+300"},
+        // Nesting that would exhaust the stack of the reader or of the error line.
+        BadScene{"deep_children", children_chain(20000), "bad.json: malformed JSON (line 1, column 865: nested deeper than 64 levels)"},
+        BadScene{"deep_value", nested_value(50000), "nested deeper than 64 levels"},
+        BadScene{"nesting_just_beyond_the_limit", children_chain(32), "nested deeper than 64 levels"},
+        // Type errors name the object and the field.
+        BadScene{"name_not_a_string", R"({"scene": "s", "objects": [{"id": "o", "name": 5}]})",
+                 "bad.json: object 'o', field 'name': expected a string, got 5"},
+        BadScene{"id_not_a_string", R"({"scene": "s", "objects": [{"name": "n", "id": ["x"]}]})",
+                 "bad.json: object 'n', field 'id': expected a non-empty string, got [\"x\"]"},
+        BadScene{"set_path_not_a_string", R"({"scene": "s", "templates": [{"id": "t", "components": [{"type": "Recorder"}]}],
+                    "objects": [{"id": "o", "template": "t", "set": [{"path": 1, "type": "Recorder", "fields": {}}]}]})",
+                 "object 'o', field 'set': \"path\" must be a string, got 1"},
+        // A huge value is quoted as a short excerpt with its length.
+        BadScene{"huge_value", R"({"scene": "s", "objects": [{"id": "o", "components": [{"type": "Recorder", "fields": {"counter": ")" +
+                                   std::string(100000, 'x') + R"("}}]}]})",
+                 "Recorder.counter: expected an integer, got \"" + std::string(79, 'x') + "... (100002 bytes)"},
+        // A newline in a quoted name cannot start a line of its own.
+        BadScene{"newline_in_a_key", R"({"scene": "s", "objects": [{"id": "o", "na\nme": 1}]})",
+                 "object 'o': unknown key \"na\\nme\""}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(EngineTest, NestingUpToTheLimitLoads) {
+  EXPECT_TRUE(engine.load_scene_text(children_chain(31), "deep.json"));
+  EXPECT_EQ(engine.log().count(LogLevel::Error), 0);
+  EXPECT_NE(engine.find("c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c/c"), nullptr);
+}
 
 TEST_F(EngineTest, ABrokenBuildListSceneKeepsTheCurrentOne) {
   engine.load_scene("first");

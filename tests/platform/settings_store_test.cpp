@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -307,59 +309,110 @@ std::string random_bytes(size_t size, unsigned seed) {
   return bytes;
 }
 
-TEST_F(SettingsStoreTest, DamagedFileIsSetAsideAndAFreshStoreTakesItsPlace) {
-  struct Case {
-    const char* name;
-    std::function<void(const std::string& path, eng::Log& log)> damage;
-  };
-  const std::vector<Case> cases = {
-      {"random bytes", [](const std::string& path, eng::Log&) { write_file(path, random_bytes(5000, 1)); }},
+// Files that hold no store of ours.
+struct ForeignCase {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+};
+
+const std::vector<ForeignCase>& foreign_files() {
+  static const std::vector<ForeignCase> cases = {
+      {"random bytes", [](const std::string& path) { write_file(path, random_bytes(5000, 1)); }},
+      {"a text file", [](const std::string& path) { write_file(path, "cash = 1000000\n"); }},
       {"random bytes after an SQLite header",
-       [](const std::string& path, eng::Log&) {
-         write_file(path, std::string("SQLite format 3\0", 16) + random_bytes(8176, 2));
-       }},
-      {"truncated store",
-       [](const std::string& path, eng::Log& log) {
-         make_store(path, 100, log);
-         fs::resize_file(path, fs::file_size(path) / 2);
-       }},
+       [](const std::string& path) { write_file(path, std::string("SQLite format 3\0", 16) + random_bytes(8176, 2)); }},
       {"foreign SQLite file",
-       [](const std::string& path, eng::Log&) {
+       [](const std::string& path) {
          fs::create_directories(fs::path(path).parent_path());
          run_sql(path, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
        }},
       {"foreign file with a settings table",
-       [](const std::string& path, eng::Log&) {
+       [](const std::string& path) {
          fs::create_directories(fs::path(path).parent_path());
          run_sql(path, "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT, value);");
        }},
-      {"newer schema version",
-       [](const std::string& path, eng::Log& log) {
-         make_store(path, 1, log);
-         run_sql(path, "PRAGMA user_version = 2;");
-       }},
-      {"row of an unknown type",
-       [](const std::string& path, eng::Log& log) {
-         make_store(path, 1, log);
-         run_sql(path, "INSERT INTO settings VALUES('x', 'double', 1.5);");
-       }},
-      {"float row holding no number",
-       [](const std::string& path, eng::Log& log) {
-         make_store(path, 1, log);
-         run_sql(path, "INSERT INTO settings VALUES('x', 'float', '1.5abc');");
-       }},
-      {"int row out of range",
-       [](const std::string& path, eng::Log& log) {
-         make_store(path, 1, log);
-         run_sql(path, "INSERT INTO settings VALUES('x', 'int', 4294967296);");
-       }},
+  };
+  return cases;
+}
+
+// A file that is not a store may be anything of the user's when they named it: it is left as it is.
+// As the data folder's own store file it is set aside and a fresh store takes its place.
+TEST_F(SettingsStoreTest, ForeignFileIsLeftUntouchedWhenNamedAndSetAsideAsTheDataFoldersOwn) {
+  for (const ForeignCase& c : foreign_files()) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    c.make(path_);
+    const std::string foreign_bytes = read_file(path_);
+    eng::Log log;
+    log.set_echo(false);
+    for (const auto kind : {eng::SettingsStore::PathKind::Named, eng::SettingsStore::PathKind::Default}) {
+      const bool named = kind == eng::SettingsStore::PathKind::Named;
+      eng::SettingsStore store;
+      EXPECT_EQ(store.open(path_, log, kind), !named);
+      EXPECT_EQ(store.persistent(), !named);
+      EXPECT_TRUE(store.entries().empty());
+      store.set_int("cash", 42);
+      store.flush();
+      if (named) {
+        EXPECT_EQ(read_file(path_), foreign_bytes);
+        EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path_).parent_path()), fs::directory_iterator()), 1);
+        EXPECT_TRUE(log.contains(path_ + " is not a settings store of this game; it was left untouched"));
+      }
+    }
+    const std::vector<fs::path> aside = set_aside_files();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(read_file(aside[0]), foreign_bytes);
+    ASSERT_EQ(log.count(eng::LogLevel::Error), 2);  // the refusal, then the move
+    EXPECT_TRUE(log.contains(aside[0].string()));
+
+    eng::SettingsStore reopened;
+    ASSERT_TRUE(reopened.open(path_, log));
+    EXPECT_EQ(reopened.get_int("cash"), 42);
+    EXPECT_EQ(log.count(eng::LogLevel::Error), 2);
+  }
+}
+
+// Damage inside a store of ours: every row that reads cleanly is kept, each bad row is one error
+// line naming its key, and the file is set aside whole before the fresh one is written.
+TEST_F(SettingsStoreTest, DamagedStoreKeepsEveryCleanRow) {
+  struct Case {
+    const char* name;
+    std::string sql;          // run on a store holding "cash" 1060 and "PlayDate"
+    const char* bad_key;      // named in the row's error line; null when the file as a whole is damaged
+    bool keeps_rows = true;  // false when the table cannot be read at all
+  };
+  const std::vector<Case> cases = {
+      {"int row holding text", "INSERT INTO settings VALUES('x', 'int', 'ten');", "\"x\""},
+      {"int row out of range", "INSERT INTO settings VALUES('x', 'int', 4294967296);", "\"x\""},
+      {"float row holding no number", "INSERT INTO settings VALUES('x', 'float', '1.5abc');", "\"x\""},
+      {"float row out of range", "INSERT INTO settings VALUES('x', 'float', '1e39');", "\"x\""},
+      {"NULL value", "INSERT INTO settings VALUES('x', 'string', NULL);", "\"x\""},
+      {"BLOB value", "INSERT INTO settings VALUES('x', 'string', x'00ff');", "\"x\""},
+      {"string that is not UTF-8", "INSERT INTO settings VALUES('x', 'string', CAST(x'41ff' AS TEXT));", "\"x\""},
+      {"unknown type name", "INSERT INTO settings VALUES('x', 'double', 1.5);", "\"x\""},
+      {"BLOB key", "INSERT INTO settings VALUES(x'6b6579', 'int', 1);", "\"key\""},
+      {"newer schema version", "PRAGMA user_version = 2;", nullptr},
+      {"view in place of the table",
+       "CREATE TABLE old AS SELECT * FROM settings; DROP TABLE settings; CREATE VIEW settings AS SELECT * FROM old;",
+       nullptr},
+      {"table without a key",
+       "CREATE TABLE t AS SELECT * FROM settings; DROP TABLE settings; ALTER TABLE t RENAME TO settings;", nullptr},
+      {"missing column",
+       "CREATE TABLE t AS SELECT key, value FROM settings; DROP TABLE settings; ALTER TABLE t RENAME TO settings;",
+       nullptr, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir_);
-    eng::Log setup_log;
-    setup_log.set_echo(false);
-    c.damage(path_, setup_log);
+    {
+      eng::Log setup_log;
+      setup_log.set_echo(false);
+      eng::SettingsStore store;
+      ASSERT_TRUE(store.open(path_, setup_log));
+      store.set_int("cash", 1060);
+      store.set_string("PlayDate", "2024-05-01 13:45:09");
+    }
+    run_sql(path_, c.sql);
     const std::string damaged_bytes = read_file(path_);
 
     eng::Log log;
@@ -367,40 +420,158 @@ TEST_F(SettingsStoreTest, DamagedFileIsSetAsideAndAFreshStoreTakesItsPlace) {
     {
       eng::SettingsStore store;
       ASSERT_TRUE(store.open(path_, log));
-      EXPECT_TRUE(store.persistent());
-      EXPECT_TRUE(store.entries().empty());
-      store.set_int("cash", 42);
-      store.flush();
+      EXPECT_EQ(store.entries().size(), c.keeps_rows ? 2u : 0u);
+      if (c.keeps_rows) {
+        EXPECT_EQ(store.get_int("cash"), 1060);
+        EXPECT_EQ(store.get_string("PlayDate"), "2024-05-01 13:45:09");
+      }
+      store.set_int("Timer", 5);
     }
     const std::vector<fs::path> aside = set_aside_files();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(read_file(aside[0]), damaged_bytes);
-    ASSERT_EQ(log.count(eng::LogLevel::Error), 1);
-    EXPECT_TRUE(log.contains(path_));
+    EXPECT_EQ(log.count(eng::LogLevel::Error), c.bad_key ? 2 : 1);
+    if (c.bad_key) {
+      EXPECT_TRUE(log.contains(std::string("key ") + c.bad_key)) << log.lines().front().text;
+    }
     EXPECT_TRUE(log.contains(aside[0].string()));
 
     eng::SettingsStore reopened;
-    ASSERT_TRUE(reopened.open(path_, log));
-    EXPECT_EQ(reopened.get_int("cash"), 42);
-    EXPECT_EQ(log.count(eng::LogLevel::Error), 1);
+    eng::Log reopen_log;
+    reopen_log.set_echo(false);
+    ASSERT_TRUE(reopened.open(path_, reopen_log));
+    EXPECT_EQ(reopen_log.count(eng::LogLevel::Error), 0);
+    EXPECT_EQ(reopened.get_int("Timer"), 5);
+    EXPECT_EQ(reopened.get_int("cash", -1), c.keeps_rows ? 1060 : -1);
   }
 }
 
-TEST_F(SettingsStoreTest, LaterDamageKeepsTheEarlierSetAsideFile) {
-  for (unsigned run = 1; run <= 2; ++run) {
-    write_file(path_, random_bytes(3000, run));
+TEST_F(SettingsStoreTest, TruncatedStoreIsSetAsideWhole) {
+  make_store(path_, 100, log_);
+  fs::resize_file(path_, fs::file_size(path_) / 2);
+  const std::string damaged_bytes = read_file(path_);
+  {
     eng::SettingsStore store;
     ASSERT_TRUE(store.open(path_, log_));
+    store.set_int("cash", 42);
+  }
+  const std::vector<fs::path> aside = set_aside_files();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(read_file(aside[0]), damaged_bytes);
+  eng::SettingsStore reopened;
+  ASSERT_TRUE(reopened.open(path_, log_));
+  EXPECT_EQ(reopened.get_int("cash"), 42);
+}
+
+TEST_F(SettingsStoreTest, LaterDamageKeepsTheEarlierSetAsideFile) {
+  std::vector<std::string> expected;
+  for (int run = 1; run <= 2; ++run) {
+    {
+      eng::SettingsStore store;
+      ASSERT_TRUE(store.open(path_, log_));
+      store.set_int("run", run);
+    }
+    run_sql(path_, "INSERT INTO settings VALUES('bad', 'int', 'text');");
+    expected.push_back(read_file(path_));
+    eng::SettingsStore store;
+    ASSERT_TRUE(store.open(path_, log_));
+    EXPECT_EQ(store.get_int("run"), run);
   }
 
   const std::vector<fs::path> aside = set_aside_files();
   ASSERT_EQ(aside.size(), 2u);
   std::vector<std::string> contents = {read_file(aside[0]), read_file(aside[1])};
   std::sort(contents.begin(), contents.end());
-  std::vector<std::string> expected = {random_bytes(3000, 1), random_bytes(3000, 2)};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(contents, expected);
+  EXPECT_EQ(log_.count(eng::LogLevel::Error), 4);  // per run: the bad row and the move
+}
+
+TEST_F(SettingsStoreTest, StringsThatAreNotUtf8AreRefusedAndTheKeyKeepsItsValue) {
+  eng::SettingsStore store;
+  ASSERT_TRUE(store.open(path_, log_));
+  store.set_string("name", "sniper");
+  store.flush();
+  store.set_string("name", "\xff\xfe");
+  store.set_string("new", "a\xc0\x80");  // an overlong NUL
+  EXPECT_EQ(store.get_string("name"), "sniper");
+  EXPECT_FALSE(store.has_key("new"));
+  EXPECT_FALSE(store.dirty());
   EXPECT_EQ(log_.count(eng::LogLevel::Error), 2);
+  EXPECT_TRUE(log_.contains("\\xff\\xfe"));
+}
+
+// Runs in a child process that, when the tests run as root, drops to an unprivileged user, for
+// whom the file's permissions bind. Exits 0 when the store behaved.
+void run_on_read_only_file(const std::string& path) {
+  if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(3);
+  eng::Log log;
+  log.set_echo(false);
+  {
+    eng::SettingsStore store;
+    if (!store.open(path, log) || !store.read_only() || store.get_string("key0") != std::string(200, 'v')) std::_Exit(4);
+    for (int frame = 0; frame < 400; ++frame) {
+      store.set_int("cash", frame);
+      store.flush();
+    }
+    if (store.get_int("cash") != 399) std::_Exit(5);
+  }
+  const bool said_once = log.count(eng::LogLevel::Error) == 1 && log.contains("changes will not be kept");
+  std::_Exit(said_once ? 0 : 6);
+}
+
+TEST_F(SettingsStoreTest, ReadOnlyStoreSaysOnceThatChangesWillNotBeKept) {
+  make_store(path_, 1, log_);
+  // The folder stays open to all, as SQLite needs to add the log's index beside a read-only file.
+  for (const fs::path& folder : {dir_, fs::path(path_).parent_path()}) fs::permissions(folder, fs::perms::all);
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string before = read_file(path_);
+  EXPECT_EXIT(run_on_read_only_file(path_), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(read_file(path_), before);
+}
+
+TEST_F(SettingsStoreTest, FailedWriteBacksNameEachKeyOnce) {
+  eng::SettingsStore store;
+  ASSERT_TRUE(store.open(path_, log_));
+  store.set_int("cash", 1);
+  store.flush();
+  // A second connection holds the write lock, so every write-back fails after the busy wait.
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  for (int frame = 0; frame < 3; ++frame) {
+    store.set_int("cash", 10 + frame);
+    store.flush();
+  }
+  store.set_int("Timer", 1);
+  store.flush();
+  EXPECT_EQ(log_.count(eng::LogLevel::Error), 2);  // "cash" once, then "Timer" once
+  EXPECT_TRUE(store.dirty());
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  store.flush();
+  EXPECT_FALSE(store.dirty());
+}
+
+// Another process holding the file's lock at start (a reader recovering a long write-ahead log, a
+// tool) makes the opening wait for it rather than give up.
+TEST_F(SettingsStoreTest, OpeningWaitsForALockHeldByAnotherConnection) {
+  make_store(path_, 1, log_);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM settings;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread release([holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+  });
+  eng::SettingsStore store;
+  EXPECT_TRUE(store.open(path_, log_));
+  release.join();
+  EXPECT_EQ(store.get_string("key0"), std::string(200, 'v'));
+  EXPECT_EQ(log_.count(eng::LogLevel::Error), 0);
 }
 
 TEST_F(SettingsStoreTest, WithoutAUsableFolderTheStoreKeepsValuesInMemory) {

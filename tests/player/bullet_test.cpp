@@ -63,6 +63,26 @@ TEST_F(BulletTest, ARayThroughHeadAndBodyHitsEachOnceNearerFirst) {
   EXPECT_EQ(manager("Target").hp, 40);  // no collider is hit twice
 }
 
+// The nearer zone's hit is handled first, so a lethal ray kills by that zone: its ragdoll comes.
+TEST_F(BulletTest, ALethalRayThroughHeadAndBodyKillsByTheNearerZone) {
+  struct Case {
+    eng::Vec3 from, direction;
+    const char* ragdoll;
+    const char* not_ragdoll;
+  };
+  const Case cases[] = {{{0, 10, 0}, {0, -1, 0}, "RagdollHead(Clone)", "RagdollBody(Clone)"},
+                        {{0, -10, 0}, {0, 1, 0}, "RagdollBody(Clone)", "RagdollHead(Clone)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ragdoll);
+    range(target("Target", 0));
+    manager("Target").hp = 20;  // either zone's hit is lethal
+    fire("Bullet", c.from, c.direction);
+    frames(1);
+    EXPECT_NE(engine.find(c.ragdoll), nullptr);
+    EXPECT_EQ(engine.find(c.not_ragdoll), nullptr);
+  }
+}
+
 TEST_F(BulletTest, FourShotsToTheHeadKillAndCountTheScore) {
   range(target("Target", 60));
   for (int shot = 0; shot < 4; ++shot) {

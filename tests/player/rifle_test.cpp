@@ -111,6 +111,20 @@ TEST_F(RifleTest, AReloadFromAShortPackTakesWhatIsLeft) {
   EXPECT_EQ(fire_sounds(), 0);
 }
 
+TEST_F(RifleTest, AReloadFromAPackOfAFullMagazineOrMoreTakesOneClip) {
+  const std::pair<int, int> packs[] = {{30, 0}, {31, 1}, {75, 45}};  // pack before, pack after
+  for (const auto& [before, after] : packs) {
+    SCOPED_TRACE(before);
+    Gun& gun = rifle();
+    gun.InfinityAmmo = false;
+    gun.AmmoPack = before;
+    gun.Reload();
+    frames(200);
+    EXPECT_EQ(gun.AmmoPack, after);
+    EXPECT_EQ(gun.Clip + gun.AmmoIn, gun.ClipSize);
+  }
+}
+
 TEST_F(RifleTest, ZoomStepsWrapAndEaseTheViewByATenthPerFrame) {
   Gun& gun = rifle();
   eng::Camera& view = *holder().FPScamera;

@@ -82,13 +82,16 @@ TEST_F(BridgeTest, OtherHostMethodsAreRefused) {
 TEST_F(BridgeTest, BadCallbacksEndWithAnErrorAndChangeNothing) {
   AndroidTool& tool = AndroidTool::single();
   const std::pair<const char*, const char*> cases[] = {
-      {"1", "此委托没有数据DeLock1"}, {"0", "此委托没有数据None"}, {"2", "id 2 is not known"},
-      {"abc", "\"abc\" is not a decimal number"}};
+      {"1", "此委托没有数据DeLock1"}, {"0", "此委托没有数据None"}, {"2", "id \"2\" is not known"},
+      {"abc", "\"abc\" is not a decimal number"},
+      // Quoted ids are escaped: bytes that are not UTF-8 and a newline that would forge a line.
+      {"\xff\xfe" "1", "id \"\\xff\\xfe1\" is not a decimal number"},
+      {"1\n[error] forged", "id \"1\\n[error] forged\" is not a decimal number"}};
   for (const auto& [id, error] : cases) {
     callback(id);
     EXPECT_TRUE(engine.log().contains(error)) << id;
   }
-  EXPECT_EQ(engine.log().count(eng::LogLevel::Error), 4);
+  EXPECT_EQ(engine.log().count(eng::LogLevel::Error), 6);
   EXPECT_EQ(tool.handlers().size(), 2u);
   for (const auto& [key, handler] : tool.handlers()) EXPECT_TRUE(handler.empty());
 }

@@ -1,17 +1,17 @@
 #include "platform/internal/build_list.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/internal/files.h"
 
 namespace eng {
 
 std::optional<std::string> BuildList::load(const std::filesystem::path& file, const std::string& program) {
   entries_.clear();
-  std::ifstream in(file);
-  if (!in) return "cannot read the build list " + file.string();
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded()) return file.string() + ": malformed JSON";
+  std::string error;
+  const std::optional<nlohmann::json> parsed = read_json_file(file, error);
+  if (!parsed) return file.string() + ": " + error;
+  const nlohmann::json& doc = *parsed;
   if (!doc.is_object() || !doc.contains(program) || !doc[program].is_array())
     return file.string() + ": no build list for the program \"" + program + "\"";
   const auto& list = doc[program];
@@ -22,12 +22,14 @@ std::optional<std::string> BuildList::load(const std::filesystem::path& file, co
       return file.string() + ": " + program + " build " + std::to_string(i) +
              " needs \"scene\" and \"file\" strings";
     if (e.contains("build") && e["build"] != i)
-      return file.string() + ": " + program + " entry " + std::to_string(i) + " says build " + e["build"].dump() +
+      return file.string() + ": " + program + " entry " + std::to_string(i) + " says build " + json_excerpt(e["build"]) +
              "; builds are listed in order from 0";
     BuildEntry b;
     b.build = static_cast<int>(i);
     b.scene = e["scene"];
     b.file = e["file"];
+    if (e.contains("placeholder") && !e["placeholder"].is_boolean())
+      return file.string() + ": " + program + " build " + std::to_string(i) + ": \"placeholder\" must be true or false";
     b.placeholder = e.value("placeholder", false);
     entries_.push_back(std::move(b));
   }

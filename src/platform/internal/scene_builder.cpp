@@ -1,9 +1,13 @@
 #include "platform/internal/scene_builder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "platform/internal/files.h"
 
 #include "platform/internal/json_color.h"
-
+#include "platform/text_checks.h"
 
 namespace eng {
 
@@ -22,19 +26,20 @@ std::string object_where(const std::string& file, const json& entry) {
                        : (entry.is_object() && entry.contains("name") && entry["name"].is_string()
                               ? entry["name"].get<std::string>()
                               : "?");
-  return file + ": object '" + id + "'";
+  return file + ": object '" + excerpt(id) + "'";
 }
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw SceneError(where + ": " + what); }
 
 float number(const json& v, const std::string& where) {
-  if (!v.is_number()) fail(where, "expected a number, got " + v.dump());
-  return v.get<float>();
+  if (!v.is_number() || std::fabs(v.get<double>()) > std::numeric_limits<float>::max())
+    fail(where, "expected a number in float range, got " + json_excerpt(v));
+  return static_cast<float>(v.get<double>());
 }
 
 template <int N>
 glm::vec<N, float> vector_of(const json& v, const std::string& where) {
-  if (!v.is_array() || v.size() != N) fail(where, "expected an array of " + std::to_string(N) + " numbers, got " + v.dump());
+  if (!v.is_array() || v.size() != N) fail(where, "expected an array of " + std::to_string(N) + " numbers, got " + json_excerpt(v));
   glm::vec<N, float> out;
   for (int i = 0; i < N; ++i) out[i] = number(v[static_cast<size_t>(i)], where);
   return out;
@@ -42,26 +47,36 @@ glm::vec<N, float> vector_of(const json& v, const std::string& where) {
 
 Color color_of(const json& v, const std::string& where) {
   if (auto c = parse_color(v)) return *c;
-  fail(where, "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or an array of 3 or 4 numbers, got " + v.dump());
+  fail(where, "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or an array of 3 or 4 numbers, got " + json_excerpt(v));
+}
+
+// Whether a number or any part of a vector is below 0.
+bool below_zero(const void* address, FieldKind kind) {
+  const auto any_below = [](const float* v, int n) { return std::any_of(v, v + n, [](float x) { return x < 0; }); };
+  switch (kind) {
+    case FieldKind::Int: return *static_cast<const int*>(address) < 0;
+    case FieldKind::Float: return *static_cast<const float*>(address) < 0;
+    case FieldKind::Double: return *static_cast<const double*>(address) < 0;
+    case FieldKind::Vec2: return any_below(&static_cast<const Vec2*>(address)->x, 2);
+    case FieldKind::Vec3: return any_below(&static_cast<const Vec3*>(address)->x, 3);
+    default: return false;
+  }
 }
 
 }  // namespace
 
-json SceneBuilder::read_file(const std::filesystem::path& path) {
-  std::optional<std::string> text = read_text_file(path);
-  if (!text) throw SceneError(path.string() + ": cannot read the file");
-  try {
-    return json::parse(*text);
-  } catch (const json::parse_error& e) {
-    throw SceneError(path.string() + ": malformed JSON: " + e.what());
-  }
+json SceneBuilder::read_include(const std::string& file, const std::string& include) {
+  std::string error;
+  std::optional<json> doc = read_json_file(scenes_dir_ / include, error);
+  if (!doc) throw SceneError(file + ": include " + quote(include) + ": " + error);
+  return std::move(*doc);
 }
 
 void SceneBuilder::build_scene(const json& doc, const std::string& file) {
   if (!doc.is_object()) throw SceneError(file + ": a scene file holds a JSON object");
   for (auto& [key, _] : doc.items())
     if (key != "scene" && key != "objects" && key != "templates" && key != "include")
-      throw SceneError(file + ": unknown key \"" + key + "\"");
+      throw SceneError(file + ": unknown key " + quote(key));
   if (!doc.contains("scene") || !doc["scene"].is_string() || doc["scene"].get<std::string>().empty())
     throw SceneError(file + ": \"scene\" must name the scene");
   scene_name_ = doc["scene"];
@@ -85,14 +100,14 @@ void SceneBuilder::read_includes(const json& doc, const std::string& file, IdMap
     if (!name.is_string()) throw SceneError(file + ": \"include\" must be an array of file names");
     std::string include = name;
     if (include.find("..") != std::string::npos || (!include.empty() && include[0] == '/'))
-      throw SceneError(file + ": include \"" + include + "\" must be a path inside the scenes folder");
+      throw SceneError(file + ": include " + quote(include) + " must be a path inside the scenes folder");
     if (!included_.insert(include).second) continue;
-    auto included = std::make_unique<json>(read_file(scenes_dir_ / include));
+    auto included = std::make_unique<json>(read_include(file, include));
     const json& inc = *included;
     include_docs_.push_back(std::move(included));
     if (!inc.is_object()) throw SceneError(include + ": a template file holds a JSON object");
     for (auto& [key, _] : inc.items())
-      if (key != "templates" && key != "include") throw SceneError(include + ": unknown key \"" + key + "\"");
+      if (key != "templates" && key != "include") throw SceneError(include + ": unknown key " + quote(key));
     read_includes(inc, include, ids);
     read_templates(inc, include, ids);
   }
@@ -108,7 +123,7 @@ void SceneBuilder::read_templates(const json& doc, const std::string& file, IdMa
     std::string key = file + "#" + entry["id"].get<std::string>();
     if (auto it = world_.template_cache_.find(key); it != world_.template_cache_.end()) {
       for (const auto& [id, object] : it->second.ids)
-        if (!ids.emplace(id, object).second) fail(where, "the id '" + id + "' is used twice");
+        if (!ids.emplace(id, object).second) fail(where, "the id '" + excerpt(id) + "' is used twice");
       templates_.push_back(it->second.root);
       continue;
     }
@@ -116,7 +131,7 @@ void SceneBuilder::read_templates(const json& doc, const std::string& file, IdMa
     GameObject& root = read_object(entry, file, nullptr, true, own, where);
     TemplateAsset asset{&root, {}};
     for (const auto& [id, object] : own) {
-      if (!ids.emplace(id, object).second) fail(where, "the id '" + id + "' is used twice");
+      if (!ids.emplace(id, object).second) fail(where, "the id '" + excerpt(id) + "' is used twice");
       asset.ids.emplace_back(id, object);
     }
     new_templates_.emplace_back(key, std::move(asset));
@@ -128,14 +143,19 @@ GameObject& SceneBuilder::read_object(const json& entry, const std::string& file
                                       IdMap& ids, const std::string& where) {
   if (!entry.is_object()) fail(where, "an object entry must be a JSON object");
   for (auto& [key, _] : entry.items())
-    if (!kObjectKeys.count(key)) fail(where, "unknown key \"" + key + "\"");
+    if (!kObjectKeys.count(key)) fail(where, "unknown key " + quote(key));
+  // The names are checked before either is used as the new object's name.
+  if (entry.contains("name") && !entry["name"].is_string())
+    fail(where + ", field 'name'", "expected a string, got " + json_excerpt(entry["name"]));
+  if (entry.contains("id") && (!entry["id"].is_string() || entry["id"].get<std::string>().empty()))
+    fail(where + ", field 'id'", "expected a non-empty string, got " + json_excerpt(entry["id"]));
   GameObject* object = nullptr;
   if (entry.contains("template")) {
     if (as_template) fail(where, "templates cannot be made of template instances");
     if (!entry["template"].is_string()) fail(where, "\"template\" must name a template id");
     auto it = ids.find(entry["template"].get<std::string>());
     if (it == ids.end() || !it->second->is_template())
-      fail(where, "no template '" + entry["template"].get<std::string>() + "'");
+      fail(where, "no template '" + excerpt(entry["template"].get<std::string>()) + "'");
     object = &world_.copy_hierarchy(*it->second, parent);
     // Ids inside the template are reached from the instance by path: "instance/Child".
   } else {
@@ -144,22 +164,16 @@ GameObject& SceneBuilder::read_object(const json& entry, const std::string& file
     object->active_in_hierarchy_ = false;
   }
   staged_.push_back(object);
-  if (entry.contains("name")) {
-    if (!entry["name"].is_string()) fail(where + ", field 'name'", "expected a string");
-    object->name_ = entry["name"];
-  }
-  if (entry.contains("id")) {
-    if (!entry["id"].is_string() || entry["id"].get<std::string>().empty()) fail(where + ", field 'id'", "expected a string");
-    if (!ids.emplace(entry["id"].get<std::string>(), object).second)
-      fail(where, "the id '" + entry["id"].get<std::string>() + "' is used twice");
-  }
+  if (entry.contains("name")) object->name_ = entry["name"];
+  if (entry.contains("id") && !ids.emplace(entry["id"].get<std::string>(), object).second)
+    fail(where, "the id '" + excerpt(entry["id"].get<std::string>()) + "' is used twice");
   if (entry.contains("tag")) {
     if (!entry["tag"].is_string()) fail(where + ", field 'tag'", "expected a string");
     object->tag_ = entry["tag"];
   }
   if (entry.contains("layer")) {
     const json& l = entry["layer"];
-    if (!l.is_number_integer() || l.get<int>() < 0 || l.get<int>() > 31)
+    if (!l.is_number_integer() || l.get<int64_t>() < 0 || l.get<int64_t>() > 31)
       fail(where + ", field 'layer'", "expected an integer 0..31");
     object->layer_ = l;
   }
@@ -181,16 +195,18 @@ GameObject& SceneBuilder::read_object(const json& entry, const std::string& file
     for (const auto& s : entry["set"]) {
       if (!s.is_object() || !s.contains("type") || !s["type"].is_string() || !s.contains("fields"))
         fail(where + ", field 'set'", "each entry needs \"type\" and \"fields\" (and an optional \"path\")");
+      if (s.contains("path") && !s["path"].is_string())
+        fail(where + ", field 'set'", "\"path\" must be a string, got " + json_excerpt(s["path"]));
       std::string path = s.value("path", std::string());
       Transform* t = path.empty() ? &object->transform() : object->transform().find(path);
-      if (!t) fail(where + ", field 'set'", "no child '" + path + "' in the instance");
+      if (!t) fail(where + ", field 'set'", "no child '" + excerpt(path) + "' in the instance");
       const TypeInfo* type = TypeRegistry::global().find(s["type"].get<std::string>());
       Component* c = type ? t->game_object().find_component(*type) : nullptr;
-      if (!c) fail(where + ", field 'set'", "'" + t->game_object().path() + "' has no component " + s["type"].dump());
+      if (!c) fail(where + ", field 'set'", "'" + t->game_object().path() + "' has no component " + json_excerpt(s["type"]));
       if (!s["fields"].is_object()) fail(where + ", field 'set'", "\"fields\" must be an object");
       for (auto& [name, value] : s["fields"].items()) {
         const FieldInfo* f = c->type().field(name);
-        std::string fw = where + ", " + c->type().name + "." + name;
+        std::string fw = where + ", " + c->type().name + "." + excerpt(name);
         if (!f) fail(fw, "unknown field");
         fields.push_back({c, f, &value, fw});
       }
@@ -220,9 +236,9 @@ void SceneBuilder::read_components(GameObject& object, const json& list, const s
     std::string type_name = entry["type"];
     for (auto& [key, _] : entry.items())
       if (key != "type" && key != "fields" && key != "enabled")
-        fail(where + ", component " + type_name, "unknown key \"" + key + "\"");
+        fail(where + ", component " + excerpt(type_name), "unknown key " + quote(key));
     const TypeInfo* type = TypeRegistry::global().find(type_name);
-    if (!type) fail(where, "unknown component type \"" + type_name + "\"");
+    if (!type) fail(where, "unknown component type " + quote(type_name));
     if (!type->create || type->name == "Transform") fail(where, "component type \"" + type_name + "\" cannot be added");
     world_.attach_component(object, type->create(), *type, false);
     Component& c = *object.components_.back();
@@ -234,7 +250,7 @@ void SceneBuilder::read_components(GameObject& object, const json& list, const s
     if (!entry["fields"].is_object()) fail(where + ", component " + type_name, "\"fields\" must be an object");
     for (auto& [name, value] : entry["fields"].items()) {
       const FieldInfo* f = type->field(name);
-      std::string fw = where + ", " + type_name + "." + name;
+      std::string fw = where + ", " + type_name + "." + excerpt(name);
       if (!f) fail(fw, "unknown field");
       out.push_back({&c, f, &value, fw});
     }
@@ -242,21 +258,24 @@ void SceneBuilder::read_components(GameObject& object, const json& list, const s
 }
 
 void SceneBuilder::assign(const FieldAssignment& a, const IdMap& ids) {
-  write_value(a.field->address(*a.component), a.field->shape.kind, a.field->shape, *a.value, ids, a.where);
+  void* address = a.field->address(*a.component);
+  write_value(address, a.field->shape.kind, a.field->shape, *a.value, ids, a.where);
+  if (a.field->non_negative && below_zero(address, a.field->shape.kind))
+    fail(a.where, "must not be negative, got " + json_excerpt(*a.value));
 }
 
 GameObject* SceneBuilder::resolve_ref(const json& v, const IdMap& ids, const std::string& where) {
   if (v.is_null()) return nullptr;
   if (!v.is_object() || v.size() != 1 || !v.contains("ref") || !v["ref"].is_string())
-    fail(where, "expected a reference {\"ref\": \"id\"} or null, got " + v.dump());
+    fail(where, "expected a reference {\"ref\": \"id\"} or null, got " + json_excerpt(v));
   std::string ref = v["ref"];
   std::string id = ref.substr(0, ref.find('/'));
   auto it = ids.find(id);
-  if (it == ids.end()) fail(where, "dangling reference to '" + ref + "'");
+  if (it == ids.end()) fail(where, "dangling reference to '" + excerpt(ref) + "'");
   GameObject* object = it->second;
   if (id.size() < ref.size()) {
     Transform* t = object->transform().find(ref.substr(id.size() + 1));
-    if (!t) fail(where, "dangling reference to '" + ref + "'");
+    if (!t) fail(where, "dangling reference to '" + excerpt(ref) + "'");
     object = &t->game_object();
   }
   return object;
@@ -266,23 +285,23 @@ void SceneBuilder::write_value(void* address, FieldKind kind, const FieldShape& 
                                const std::string& where) {
   switch (kind) {
     case FieldKind::Bool:
-      if (!v.is_boolean()) fail(where, "expected true or false, got " + v.dump());
+      if (!v.is_boolean()) fail(where, "expected true or false, got " + json_excerpt(v));
       *static_cast<bool*>(address) = v;
       return;
     case FieldKind::Int:
       if (!v.is_number_integer() || v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)
-        fail(where, "expected an integer, got " + v.dump());
+        fail(where, "expected an integer, got " + json_excerpt(v));
       *static_cast<int*>(address) = v.get<int>();
       return;
     case FieldKind::Float:
       *static_cast<float*>(address) = number(v, where);
       return;
     case FieldKind::Double:
-      if (!v.is_number()) fail(where, "expected a number, got " + v.dump());
+      if (!v.is_number()) fail(where, "expected a number, got " + json_excerpt(v));
       *static_cast<double*>(address) = v.get<double>();
       return;
     case FieldKind::String:
-      if (!v.is_string()) fail(where, "expected a string, got " + v.dump());
+      if (!v.is_string()) fail(where, "expected a string, got " + json_excerpt(v));
       *static_cast<std::string*>(address) = v.get<std::string>();
       return;
     case FieldKind::Vec2:
@@ -319,14 +338,14 @@ void SceneBuilder::write_value(void* address, FieldKind kind, const FieldShape& 
         shape.resource_assign(address, "", nullptr);
         return;
       }
-      if (!v.is_string()) fail(where, "expected a resource name, got " + v.dump());
+      if (!v.is_string()) fail(where, "expected a resource name, got " + json_excerpt(v));
       std::shared_ptr<const void> found = world_.resources().find(*shape.resource_type, v.get<std::string>());
-      if (!found) fail(where, "no resource named " + v.dump() + " of this field's kind");
+      if (!found) fail(where, "no resource named " + json_excerpt(v) + " of this field's kind");
       shape.resource_assign(address, v.get<std::string>(), std::move(found));
       return;
     }
     case FieldKind::List: {
-      if (!v.is_array()) fail(where, "expected an array, got " + v.dump());
+      if (!v.is_array()) fail(where, "expected an array, got " + json_excerpt(v));
       shape.list_resize(address, v.size());
       for (size_t i = 0; i < v.size(); ++i)
         write_value(shape.list_element(address, i), shape.element, shape, v[i], ids, where + "[" + std::to_string(i) + "]");

@@ -55,7 +55,8 @@ class SceneBuilder {
                    const std::unordered_map<std::string, GameObject*>& ids, const std::string& where);
   GameObject* resolve_ref(const nlohmann::json& v, const std::unordered_map<std::string, GameObject*>& ids,
                           const std::string& where);
-  nlohmann::json read_file(const std::filesystem::path& path);
+  // The document of an included file, named relative to the scenes folder.
+  nlohmann::json read_include(const std::string& file, const std::string& include);
 
   World& world_;
   std::filesystem::path scenes_dir_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/internal/world.h"
+#include "platform/text_checks.h"
 
 namespace eng {
 
@@ -14,7 +15,9 @@ World::World(Engine& engine, const EngineOptions& options)
   if (!options.program.empty())
     if (auto error = builds_.load(options.scenes_dir / "builds.json", options.program))
       log_.error("scenes", *error);
-  if (!store_.open(options.store_path, log_)) store_.open(":memory:", log_);
+  const auto store_kind =
+      options.store_path_is_default ? SettingsStore::PathKind::Default : SettingsStore::PathKind::Named;
+  if (!store_.open(options.store_path, log_, store_kind)) store_.open(":memory:", log_);
   for (ServiceFactory make : service_factories()) services_.push_back(make(*this));
 }
 
@@ -118,8 +121,8 @@ void World::post_ui_action(std::function<void()> action) { ui_actions_.push_back
 void World::invoke(Behaviour& target, std::string_view method, double delay, double rate) {
   const MethodInfo* m = target.type().method(method, {});
   if (!m) {
-    log_.error(target.type().name, fmt::format("{} on '{}' has no method \"{}\" to call", target.type().name,
-                                               target.game_object().name(), method));
+    log_.error(target.type().name, fmt::format("{} on '{}' has no method {} to call", target.type().name,
+                                               excerpt(target.game_object().name()), quote(method)));
     return;
   }
   timed_calls_.push_back({&target, m, time_.readable_time() + std::max(0.0, delay), rate, next_call_seq_++, false});
@@ -293,19 +296,19 @@ bool World::send_message(GameObject& to, std::string_view method, const std::vec
     down(to);
   }
   if (!found && require_receiver)
-    log_.error("engine", fmt::format("message \"{}\" to '{}' has no receiver", method, to.name()));
+    log_.error("engine", fmt::format("message {} to '{}' has no receiver", quote(method), excerpt(to.name())));
   return found;
 }
 
 int World::call_on_all(std::string_view type_name, std::string_view method) {
   const TypeInfo* type = TypeRegistry::global().find(type_name);
   if (!type) {
-    log_.warning("engine", fmt::format("no component type \"{}\" to call {} on", type_name, method));
+    log_.warning("engine", fmt::format("no component type {} to call {} on", quote(type_name), excerpt(method)));
     return -1;
   }
   const MethodInfo* m = type->method(method, {});
   if (!m) {
-    log_.warning("engine", fmt::format("{} has no method \"{}\" without arguments", type_name, method));
+    log_.warning("engine", fmt::format("{} has no method {} without arguments", type_name, quote(method)));
     return -1;
   }
   static const std::vector<std::any> no_args;

@@ -37,20 +37,20 @@ void World::run_pending_load() {
 }
 
 bool World::load_scene_file(const std::filesystem::path& file, int as_build) {
-  std::optional<std::string> text = read_text_file(file);
+  std::string error;
+  std::optional<std::string> text = read_text_file(file, error);
   if (!text) {
-    log_.error("scenes", file.string() + ": cannot read the scene file");
+    log_.error("scenes", file.string() + ": cannot read the scene file: " + error);
     return false;
   }
   return load_scene_text(*text, file.string(), as_build);
 }
 
 bool World::load_scene_text(std::string_view text, std::string_view file_name, int as_build) {
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    log_.error("scenes", fmt::format("{}: malformed JSON: {}", file_name, e.what()));
+  std::string error;
+  std::optional<nlohmann::json> doc = parse_json(text, error);
+  if (!doc) {
+    log_.error("scenes", fmt::format("{}: malformed JSON ({})", file_name, error));
     return false;
   }
   SceneBuilder builder(*this, options_.scenes_dir);
@@ -58,7 +58,7 @@ bool World::load_scene_text(std::string_view text, std::string_view file_name, i
   for (GameObject* root : root_objects())
     if (!root->survives_loads_) old_roots.push_back(root);
   try {
-    builder.build_scene(doc, std::string(file_name));
+    builder.build_scene(*doc, std::string(file_name));
   } catch (const std::exception& e) {
     log_.error("scenes", std::string(e.what()) + "; the scene was not loaded");
     discard_staged(builder.staged());

@@ -189,6 +189,9 @@ TEST_F(AnimationTest, BadOrMissingClipFilesAreErrors) {
   EXPECT_FALSE(engine.load_scene_text(R"({"scene": "none", "objects": [
     {"id": "o", "components": [{"type": "Animation", "fields": {"clips": ["../Bolt"]}}]}]})"));
   EXPECT_TRUE(engine.log().contains("no resource named \"../Bolt\""));
+  EXPECT_FALSE(engine.load_scene_text(R"({"scene": "far", "objects": [
+    {"id": "o", "components": [{"type": "Animation", "fields": {"clip": "Overflow"}}]}]})"));
+  EXPECT_TRUE(engine.log().contains("animations/Overflow.json: malformed JSON (line 1, column 36: number overflow parsing '1e999')"));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/input_script.h"
 
 namespace {
@@ -54,8 +56,11 @@ struct ErrorCase {
 
 TEST(InputScript, RefusesBrokenScriptsWithOneLineNamingEventAndField) {
   const ErrorCase cases[] = {
-      {"{\"events\": [", "not valid JSON (line 1, column 13)"},
-      {"{\"events\": [\n  {\"frame\": 1,, }]}", "not valid JSON (line 2, column 15)"},
+      {"{\"events\": [",
+       "not valid JSON (line 1, column 13: syntax error while parsing value - unexpected end of input; expected '[', "
+       "'{', or a literal)"},
+      {"{\"events\": [\n  {\"frame\": 1,, }]}", "not valid JSON (line 2, column 15: syntax error while parsing object key - unexpected ','; expected string "
+       "literal)"},
       {"[]", "the script must be an object with \"events\""},
       {"{}", "\"events\" must be an array"},
       {R"({"events": {}})", "\"events\" must be an array"},
@@ -67,9 +72,9 @@ TEST(InputScript, RefusesBrokenScriptsWithOneLineNamingEventAndField) {
       {script_of(R"({"frame": 1.5, "key": "R", "down": true})"), "event 0: \"frame\" must be a non-negative integer"},
       {script_of(R"({"frame": "1", "key": "R", "down": true})"), "event 0: \"frame\" must be a non-negative integer"},
       {script_of(R"({"frame": 1})"),
-       "event 0: no action (one of \"key\", \"axis\", \"touch\", \"button\", \"click\", \"call\", \"aim\")"},
+       "event 0: no action (one of \"key\", \"axis\", \"touch\", \"button\", \"click\", \"call\", \"aim\", \"message\")"},
       {script_of(R"({"frame": 1, "jump": true})"),
-       "event 0: no action (one of \"key\", \"axis\", \"touch\", \"button\", \"click\", \"call\", \"aim\")"},
+       "event 0: no action (one of \"key\", \"axis\", \"touch\", \"button\", \"click\", \"call\", \"aim\", \"message\")"},
       {script_of(R"({"frame": 1, "key": "R", "axis": "Vertical", "down": true})"),
        "event 0: \"key\" and \"axis\" in one event"},
       {script_of(R"({"frame": 1, "key": "R", "dwn": true})"), "event 0: unknown field \"dwn\""},
@@ -106,6 +111,29 @@ TEST(InputScript, RefusesBrokenScriptsWithOneLineNamingEventAndField) {
       {script_of(R"({"frame": 1, "call": "Shoot"})"), "event 0: \"call\" must be \"Type.Method\", not \"Shoot\""},
       {script_of(R"({"frame": 1, "call": "A.B.C"})"), "event 0: \"call\" must be \"Type.Method\", not \"A.B.C\""},
       {script_of(R"({"frame": 1, "call": ".Shoot"})"), "event 0: \"call\" must be \"Type.Method\", not \".Shoot\""},
+      {script_of(R"({"frame": 1, "message": "AndroidObj"})"),
+       "event 0: \"message\" must be an object with \"to\", \"method\", \"arg\""},
+      {script_of(R"({"frame": 1, "message": {"to": "A", "method": "M"}})"), "event 0: \"message.arg\" is missing"},
+      {script_of(R"({"frame": 1, "message": {"to": "", "method": "M", "arg": 1}})"),
+       "event 0: \"message.to\" must be a non-empty string"},
+      {script_of(R"({"frame": 1, "message": {"to": "A", "method": "M", "arg": 1, "args": []}})"),
+       "event 0: unknown field \"message.args\""},
+      {script_of(R"({"frame": 1, "message": {"to": "A", "method": "M", "arg": 2147483648}})"),
+       "event 0: \"message.arg\" must be a string, an integer in int range or a number in float range"},
+      {script_of(R"({"frame": 1, "message": {"to": "A", "method": "M", "arg": [1]}})"),
+       "event 0: \"message.arg\" must be a string, an integer in int range or a number in float range"},
+      // Numbers beyond the double range and deep nesting are refused by the reader, with a position.
+      {script_of(R"({"frame": 1e999, "key": "R", "down": true})"),
+       "not valid JSON (line 1, column 27: number overflow parsing '1e999')"},
+      {script_of(R"({"frame": 1, "axis": "Vertical", "value": -1e999})"),
+       "not valid JSON (line 1, column 60: number overflow parsing '-1e999')"},
+      {"{\"events\": " + std::string(70, '[') + std::string(70, ']') + "}",
+       "not valid JSON (line 1, column 75: nested deeper than 64 levels)"},
+      // A long value is quoted as an excerpt with its length, a newline in it escaped.
+      {script_of(R"({"frame": 1, "key": ")" + std::string(100, 'x') + R"(\nX", "down": true})"),
+       "event 0: unknown key \"" + std::string(80, 'x') + "\"... (102 bytes)"},
+      {script_of(R"({"frame": 1, "key": "A\nevent 1: forged", "down": true})"),
+       "event 0: unknown key \"A\\nevent 1: forged\""},
   };
   for (const ErrorCase& c : cases) {
     const eng::InputScriptResult r = eng::parse_input_script(c.text);
@@ -165,14 +193,39 @@ TEST(InputScript, AppliesEachFrameOnceAndHandsBackUiEvents) {
 }
 
 TEST(InputScript, LoadNamesTheFileInItsErrors) {
-  const std::string path = testing::TempDir() + "input_script_test.json";
+  const std::string path = testing::TempDir() + "input_script_test_" + std::to_string(::getpid()) + ".json";
   {
     std::ofstream out(path);
     out << script_of(R"({"frame": 0, "key": "Nope", "down": true})");
   }
   EXPECT_EQ(eng::load_input_script(path).error, path + ": event 0: unknown key \"Nope\"");
   std::remove(path.c_str());
-  EXPECT_EQ(eng::load_input_script(path).error, path + ": cannot be read");
+  EXPECT_EQ(eng::load_input_script(path).error, path + ": cannot be read: no such file");
+}
+
+TEST(InputScript, RefusesDevicesAndFoldersBeforeReading) {
+  for (const std::string path : {"/dev/zero", "/tmp"})
+    EXPECT_EQ(eng::load_input_script(path).error, path + ": cannot be read: not a regular file");
+}
+
+TEST(InputScript, MessageEventsCarryOneArgumentOfTheirJsonType) {
+  eng::InputScriptResult r = eng::parse_input_script(script_of(R"(
+    {"frame": 1, "message": {"to": "AndroidObj", "method": "AdSuccessCallBack", "arg": "1"}},
+    {"frame": 1, "message": {"to": "A/B", "method": "ApplyDamage", "arg": 30.5}},
+    {"frame": 1, "message": {"to": "A", "method": "SetCount", "arg": -2147483648}})"));
+  ASSERT_TRUE(r.ok()) << r.error;
+  const auto& e = r.script.events;
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_EQ(e[0].kind, ScriptEventKind::Message);
+  EXPECT_EQ(e[0].name, "AndroidObj");
+  EXPECT_EQ(e[0].method, "AdSuccessCallBack");
+  EXPECT_EQ(e[0].arg, eng::ScriptArg(std::string("1")));
+  EXPECT_EQ(e[1].arg, eng::ScriptArg(30.5f));
+  EXPECT_EQ(e[2].arg, eng::ScriptArg(INT32_MIN));
+  eng::InputState in;
+  std::vector<const eng::ScriptEvent*> deferred;
+  eng::apply_events_for_frame(r.script, 1, in, deferred);
+  EXPECT_EQ(deferred.size(), 3u);
 }
 
 }  // namespace

@@ -90,5 +90,29 @@ TEST_F(BodiesTest, KinematicBodyWrittenInUpdateEntersATriggerAtTheNextStep) {
   EXPECT_EQ(engine.find("Mover")->transform().position(), Vec3(10, 0, 0));
 }
 
+TEST_F(BodiesTest, ImpossibleSizesAndMassesAreRefusedAtLoad) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"type": "BoxCollider", "fields": {"size": [1, -1, 1]}})", "BoxCollider.size"},
+      {R"({"type": "SphereCollider", "fields": {"radius": -0.5}})", "SphereCollider.radius"},
+      {R"({"type": "CapsuleCollider", "fields": {"radius": -1}})", "CapsuleCollider.radius"},
+      {R"({"type": "CapsuleCollider", "fields": {"height": -2}})", "CapsuleCollider.height"},
+      {R"({"type": "CharacterController", "fields": {"radius": -0.1}})", "CharacterController.radius"},
+      {R"({"type": "CharacterController", "fields": {"height": -1}})", "CharacterController.height"},
+      {R"({"type": "BoxCollider2D", "fields": {"size": [-1, 1]}})", "BoxCollider2D.size"},
+      {R"({"type": "CircleCollider2D", "fields": {"radius": -3}})", "CircleCollider2D.radius"},
+      {R"({"type": "Rigidbody", "fields": {"mass": -2}})", "Rigidbody.mass"},
+  };
+  for (const auto& [component, field] : cases) {
+    SCOPED_TRACE(field);
+    const int64_t errors = engine.log().count(LogLevel::Error);
+    EXPECT_FALSE(engine.load_scene_text(std::string(R"({"scene": "s", "objects": [{"id": "o", "components": [)") +
+                                        component + "]}]}"));
+    EXPECT_EQ(engine.log().count(LogLevel::Error), errors + 1);
+    EXPECT_TRUE(engine.log().contains(std::string("object 'o', ") + field + ": must not be negative"));
+  }
+  EXPECT_TRUE(engine.load_scene_text(R"({"scene": "s", "objects": [{"id": "o", "components": [
+    {"type": "SphereCollider", "fields": {"radius": 0}}, {"type": "Rigidbody", "fields": {"mass": 0}}]}]})"));
+}
+
 }  // namespace
 }  // namespace eng::test

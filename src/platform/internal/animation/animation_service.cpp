@@ -21,10 +21,11 @@ AnimationService::AnimationService(World& world) : world_(world) {
   world.resources().set_loader<AnimationClip>([&world](std::string_view name) -> std::shared_ptr<const AnimationClip> {
     if (!plain_file_name(name)) return nullptr;
     const auto file = world.options().scenes_dir / "animations" / (std::string(name) + ".json");
-    std::optional<std::string> text = read_text_file(file);
-    if (!text) return nullptr;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return nullptr;
     std::string error;
-    auto clip = parse_animation_clip(*text, name, error);
+    std::optional<std::string> text = read_text_file(file, error);
+    auto clip = text ? parse_animation_clip(*text, name, error) : nullptr;
     if (!clip) world.log().error("AnimationClip", "animations/" + std::string(name) + ".json: " + error);
     return clip;
   });

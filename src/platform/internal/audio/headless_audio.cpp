@@ -158,9 +158,8 @@ void HeadlessAudio::update(double real_dt) {
       v.playing = false;
       v.time = 0;
     }
-    std::erase_if(v.one_shots, [&](Layer& layer) {
-      return !advance(layer.time, real_dt, v.settings.pitch, *layer.clip, false);
-    });
+    const float pitch = v.settings.pitch;  // clang 14 cannot capture the structured binding itself
+    std::erase_if(v.one_shots, [&](Layer& layer) { return !advance(layer.time, real_dt, pitch, *layer.clip, false); });
   }
   std::erase_if(points_, [&](PointVoice& p) {
     return !advance(p.layer.time, real_dt, p.settings.pitch, *p.layer.clip, false);

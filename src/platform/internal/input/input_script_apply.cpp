@@ -24,6 +24,7 @@ void apply_events_for_frame(InputScript& script, int64_t frame, InputState& inpu
       case ScriptEventKind::Click:
       case ScriptEventKind::Call:
       case ScriptEventKind::Aim:
+      case ScriptEventKind::Message:
         deferred.push_back(&e);
         break;
     }

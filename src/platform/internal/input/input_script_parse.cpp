@@ -13,13 +13,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/input_script.h"
+#include "platform/text_checks.h"
 
 namespace eng {
 namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::pair<std::string_view, ScriptEventKind>, 7> kActions = {{
+constexpr std::array<std::pair<std::string_view, ScriptEventKind>, 8> kActions = {{
     {"key", ScriptEventKind::Key},
     {"axis", ScriptEventKind::Axis},
     {"touch", ScriptEventKind::Touch},
@@ -27,6 +28,7 @@ constexpr std::array<std::pair<std::string_view, ScriptEventKind>, 7> kActions =
     {"click", ScriptEventKind::Click},
     {"call", ScriptEventKind::Call},
     {"aim", ScriptEventKind::Aim},
+    {"message", ScriptEventKind::Message},
 }};
 
 // Thrown inside this file only, caught by parse_input_script and turned into its error text.
@@ -38,7 +40,7 @@ struct ScriptError {
   throw ScriptError{fmt::format("event {}: {}", index, text)};
 }
 
-std::string in_quotes(std::string_view s) { return fmt::format("\"{}\"", s); }
+std::string in_quotes(std::string_view s) { return quote(s); }
 
 const json& field(const json& object, std::string_view name, int index, std::string_view shown_name) {
   auto it = object.find(name);
@@ -82,6 +84,27 @@ void read_touch(const json& t, int index, ScriptEvent& e) {
   e.position = Vec2{number_field(t, "x", index, "touch.x"), number_field(t, "y", index, "touch.y")};
 }
 
+// "message": {"to": PATH, "method": NAME, "arg": V}, V a string, an integer in int range or a number
+// in float range.
+void read_message(const json& m, int index, ScriptEvent& e) {
+  if (!m.is_object()) fail(index, "\"message\" must be an object with \"to\", \"method\", \"arg\"");
+  for (const auto& [k, v] : m.items())
+    if (k != "to" && k != "method" && k != "arg") fail(index, "unknown field " + in_quotes("message." + k));
+  e.name = string_field(field(m, "to", index, "message.to"), index, "message.to");
+  e.method = string_field(field(m, "method", index, "message.method"), index, "message.method");
+  const json& arg = field(m, "arg", index, "message.arg");
+  if (arg.is_string()) {
+    e.arg = arg.get<std::string>();
+  } else if (arg.is_number_unsigned() ? arg.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                                      : arg.is_number_integer() && arg.get<int64_t>() >= INT32_MIN) {
+    e.arg = static_cast<int>(arg.get<int64_t>());
+  } else if (arg.is_number_float() && std::fabs(arg.get<double>()) <= std::numeric_limits<float>::max()) {
+    e.arg = static_cast<float>(arg.get<double>());
+  } else {
+    fail(index, "\"message.arg\" must be a string, an integer in int range or a number in float range");
+  }
+}
+
 ScriptEvent read_event(const json& j, int index) {
   if (!j.is_object()) fail(index, "must be an object");
   ScriptEvent e;
@@ -100,7 +123,8 @@ ScriptEvent read_event(const json& j, int index) {
     e.kind = kind;
   }
   if (action.empty())
-    fail(index, "no action (one of \"key\", \"axis\", \"touch\", \"button\", \"click\", \"call\", \"aim\")");
+    fail(index,
+         "no action (one of \"key\", \"axis\", \"touch\", \"button\", \"click\", \"call\", \"aim\", \"message\")");
 
   const bool takes_down = e.kind == ScriptEventKind::Key || e.kind == ScriptEventKind::Button;
   const bool takes_value = e.kind == ScriptEventKind::Axis;
@@ -140,6 +164,9 @@ ScriptEvent read_event(const json& j, int index) {
         fail(index, "\"call\" must be \"Type.Method\", not " + in_quotes(e.name));
       break;
     }
+    case ScriptEventKind::Message:
+      read_message(action_value, index, e);
+      break;
     case ScriptEventKind::Click:
     case ScriptEventKind::Aim:
       e.name = string_field(action_value, index, action);
@@ -185,26 +212,20 @@ InputScript read_script(const json& root) {
 }  // namespace
 
 InputScriptResult parse_input_script(std::string_view json_text) {
-  json root;
+  std::string error;
+  const std::optional<json> root = parse_json(json_text, error);
+  if (!root) return {{}, "not valid JSON (" + error + ")"};
   try {
-    root = json::parse(json_text.begin(), json_text.end());
-  } catch (const json::parse_error& e) {
-    // e.byte is the 1-based position where reading stopped.
-    const std::string_view read = json_text.substr(0, std::min<size_t>(e.byte, json_text.size() + 1) - 1);
-    const size_t line_start = read.rfind('\n') == std::string_view::npos ? 0 : read.rfind('\n') + 1;
-    return {{}, fmt::format("not valid JSON (line {}, column {})", std::count(read.begin(), read.end(), '\n') + 1,
-                            read.size() - line_start + 1)};
-  }
-  try {
-    return {read_script(root), {}};
+    return {read_script(*root), {}};
   } catch (const ScriptError& e) {
     return {{}, e.text};
   }
 }
 
 InputScriptResult load_input_script(const std::string& path) {
-  std::optional<std::string> text = read_text_file(path);
-  if (!text) return {{}, path + ": cannot be read"};
+  std::string error;
+  std::optional<std::string> text = read_text_file(path, error);
+  if (!text) return {{}, path + ": cannot be read: " + error};
   InputScriptResult result = parse_input_script(*text);
   if (!result.ok()) result.error = path + ": " + result.error;
   return result;

@@ -29,13 +29,13 @@ std::string read_material(const std::string& name, const json& entry, Material& 
     if (!kMaterialKeys.contains(key)) return fmt::format("unknown key \"{}\"", key);
     if (key == "color") {
       auto c = parse_color(value);
-      if (!c) return fmt::format("color: expected \"#RRGGBB\" or 3 or 4 numbers, got {}", value.dump());
+      if (!c) return fmt::format("color: expected \"#RRGGBB\" or 3 or 4 numbers, got {}", json_excerpt(value));
       m.color = *c;
     } else if (key == "texture") {
-      if (!value.is_string()) return fmt::format("texture: expected a name, got {}", value.dump());
+      if (!value.is_string()) return fmt::format("texture: expected a name, got {}", json_excerpt(value));
       m.texture = value.get<std::string>();
     } else {
-      if (!value.is_boolean()) return fmt::format("{}: expected true or false, got {}", key, value.dump());
+      if (!value.is_boolean()) return fmt::format("{}: expected true or false, got {}", key, json_excerpt(value));
       (key == "transparent" ? m.transparent : key == "unlit" ? m.unlit : m.double_sided) = value.get<bool>();
     }
   }
@@ -95,8 +95,14 @@ class MediaResources final : public WorldService {
 
   void load_materials(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return;
-    json doc = json::parse(read_text_file(file).value_or(""), nullptr, false);
+    if (!std::filesystem::exists(file, ec)) return;
+    std::string error;
+    const std::optional<json> parsed = read_json_file(file, error);
+    if (!parsed) {
+      world_.log().error("Resources", fmt::format("{}: {}", file.string(), error));
+      return;
+    }
+    const json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("materials") || !doc["materials"].is_object()) {
       world_.log().error("Resources", fmt::format("{}: expected {{\"materials\": {{name: material}}}}", file.string()));
       return;

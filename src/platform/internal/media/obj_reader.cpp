@@ -166,8 +166,9 @@ class ObjParser {
 MeshRead read_obj(std::string_view text, std::string name) { return ObjParser(std::move(name)).parse(text); }
 
 MeshRead read_obj_file(const std::filesystem::path& path) {
-  std::optional<std::string> text = read_text_file(path);
-  if (!text) return {nullptr, fmt::format("{}: cannot be read", path.string())};
+  std::string error;
+  std::optional<std::string> text = read_text_file(path, error);
+  if (!text) return {nullptr, fmt::format("{}: cannot be read: {}", path.string(), error)};
   MeshRead read = read_obj(*text, path.stem().string());
   if (!read.mesh) read.error = fmt::format("{}: {}", path.string(), read.error);
   return read;

@@ -105,7 +105,8 @@ bool write_baked_navmesh(const std::filesystem::path& dir, std::string_view scen
 NavMeshPtr read_baked_navmesh(const std::filesystem::path& dir, std::string_view scene, NavMeshKey key,
                               std::string& why) {
   const std::filesystem::path file = file_of(dir, scene);
-  const std::optional<std::string> bytes = plain_file_name(scene) ? read_text_file(file) : std::nullopt;
+  std::string unreadable;
+  const std::optional<std::string> bytes = plain_file_name(scene) ? read_text_file(file, unreadable) : std::nullopt;
   if (!bytes) {
     why = fmt::format("there is no baked navigation mesh {}", file.string());
     return nullptr;

@@ -12,16 +12,16 @@ namespace eng {
 struct PhysicsFields {
   static void collider(TypeBuilder<Collider>& type) { ENG_FIELD(is_trigger_); }
   static void box(TypeBuilder<BoxCollider>& type) {
-    ENG_FIELD(size_);
+    ENG_FIELD(size_).non_negative();
     ENG_FIELD(center_);
   }
   static void sphere(TypeBuilder<SphereCollider>& type) {
-    ENG_FIELD(radius_);
+    ENG_FIELD(radius_).non_negative();
     ENG_FIELD(center_);
   }
   static void capsule(TypeBuilder<CapsuleCollider>& type) {
-    ENG_FIELD(radius_);
-    ENG_FIELD(height_);
+    ENG_FIELD(radius_).non_negative();
+    ENG_FIELD(height_).non_negative();
     ENG_FIELD(direction_);
     ENG_FIELD(center_);
   }
@@ -30,7 +30,7 @@ struct PhysicsFields {
     ENG_FIELD(indices_);
   }
   static void body(TypeBuilder<Rigidbody>& type) {
-    ENG_FIELD(mass_);
+    ENG_FIELD(mass_).non_negative();
     ENG_FIELD(drag_);
     ENG_FIELD(angular_drag_);
     ENG_FIELD(use_gravity_);
@@ -41,8 +41,8 @@ struct PhysicsFields {
     ENG_FIELD(angular_velocity_);
   }
   static void controller(TypeBuilder<CharacterController>& type) {
-    ENG_FIELD(radius_);
-    ENG_FIELD(height_);
+    ENG_FIELD(radius_).non_negative();
+    ENG_FIELD(height_).non_negative();
     ENG_FIELD(center_);
     ENG_FIELD(step_offset_);
     ENG_FIELD(slope_limit_);
@@ -53,8 +53,8 @@ struct PhysicsFields {
     ENG_FIELD(is_trigger_);
     ENG_FIELD(offset_);
   }
-  static void box_2d(TypeBuilder<BoxCollider2D>& type) { ENG_FIELD(size_); }
-  static void circle_2d(TypeBuilder<CircleCollider2D>& type) { ENG_FIELD(radius_); }
+  static void box_2d(TypeBuilder<BoxCollider2D>& type) { ENG_FIELD(size_).non_negative(); }
+  static void circle_2d(TypeBuilder<CircleCollider2D>& type) { ENG_FIELD(radius_).non_negative(); }
 };
 
 ENG_REGISTER_TYPE(Collider, Component) { PhysicsFields::collider(type); }

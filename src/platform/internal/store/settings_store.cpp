@@ -7,6 +7,7 @@
 
 #include "platform/internal/store/store_file.h"
 #include "platform/log.h"
+#include "platform/text_checks.h"
 
 namespace eng {
 
@@ -42,7 +43,7 @@ SettingsStore::SettingsStore() = default;
 
 SettingsStore::~SettingsStore() { flush(); }
 
-bool SettingsStore::open(const std::string& path, Log& log) {
+bool SettingsStore::open(const std::string& path, Log& log, PathKind kind) {
   flush();
   file_.reset();
   slots_.clear();
@@ -51,19 +52,25 @@ bool SettingsStore::open(const std::string& path, Log& log) {
   rewrite_all_ = false;
   log_ = &log;
   path_ = path;
+  kind_ = kind;
   persistent_ = false;
+  read_only_ = false;
+  failed_keys_.clear();
   if (path == kInMemory) return true;
   if (path.empty()) {
     log.error(kSource, "no settings file named; settings stay in memory");
     return false;
   }
   std::vector<store::StoredRow> rows;
-  file_ = store::StoreFile::open(path, log, rows);
+  file_ = store::StoreFile::open(path, kind, log, rows);
   if (!file_) {
-    log.error(kSource, fmt::format("settings stay in memory for this run instead of {}", path));
+    // The reason is the error line before this one.
+    log.info(kSource, fmt::format("settings stay in memory for this run instead of {}", path));
     return false;
   }
   persistent_ = true;
+  read_only_ = file_->read_only();
+  if (read_only_) log.error(kSource, fmt::format("settings file {} is read-only: changes will not be kept", path));
   for (store::StoredRow& row : rows) slots_.emplace_hint(slots_.end(), std::move(row.key), Slot{std::move(row.value)});
   return true;
 }
@@ -122,6 +129,12 @@ void SettingsStore::set_float(std::string_view key, float value) {
 }
 
 void SettingsStore::set_string(std::string_view key, std::string_view value) {
+  if (!valid_utf8(value)) {
+    if (log_ != nullptr)
+      log_->error(kSource, fmt::format("refused a value for {} that is not UTF-8 text: {}; the key keeps its value",
+                                       quote(key), quote(value)));
+    return;
+  }
   const auto it = slot_for_write(key, value);
   if (it == slots_.end()) return;
   std::optional<StoreValue>& slot = it->second.value;
@@ -149,7 +162,7 @@ void SettingsStore::delete_all() {
 
 void SettingsStore::flush() {
   if (!dirty()) return;
-  if (!persistent_) {
+  if (!persistent_ || read_only_) {
     forget_written_changes();
     return;
   }
@@ -169,7 +182,7 @@ bool SettingsStore::reopen_file() {
   }
   rewrite_all_ = true;
   std::vector<store::StoredRow> ignored;
-  file_ = store::StoreFile::open(path_, *log_, ignored);
+  file_ = store::StoreFile::open(path_, kind_, *log_, ignored);
   return file_ != nullptr;
 }
 
@@ -186,11 +199,32 @@ bool SettingsStore::write_changes() {
     }
   }
   if (result.ok()) result = file_->commit();
-  if (result.ok()) return true;
+  if (result.ok()) {
+    failed_keys_.clear();
+    return true;
+  }
   file_->rollback();
-  log_->error(kSource, fmt::format("cannot save settings to {}: {}; keeping the changes for the next try", path_,
-                                   result.message));
+  report_failed_keys(result.message);
   return false;
+}
+
+// A failing disk fails every frame's write-back: one line names each key the first time only.
+void SettingsStore::report_failed_keys(const std::string& reason) {
+  std::string keys;
+  size_t named = 0;
+  const auto name = [&](std::string_view key) {
+    if (!failed_keys_.emplace(key).second) return;
+    if (named++ < 10) keys += (keys.empty() ? "" : ", ") + quote(key);
+  };
+  if (cleared_ || rewrite_all_) {
+    for (const auto& [key, slot] : slots_) name(key);
+  } else {
+    for (const Slots::iterator it : pending_) name(it->first);
+  }
+  if (named == 0) return;
+  if (named > 10) keys += fmt::format(" and {} more", named - 10);
+  log_->error(kSource, fmt::format("cannot save {} to {}: {}; keeping the changes for the next try", keys, path_,
+                                   excerpt(reason)));
 }
 
 void SettingsStore::forget_written_changes() {

@@ -11,6 +11,8 @@ DbHandle open_db(const std::string& path, int flags, SqlResult& result) {
   sqlite3* raw = nullptr;
   const int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
   DbHandle db(raw);  // closed on failure too
+  // First of all, so that even the first read of a file another process holds waits for it.
+  if (raw != nullptr) sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
   if (code != SQLITE_OK) {
     result = failure(raw, code);
     return nullptr;

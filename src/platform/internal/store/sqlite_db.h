@@ -26,6 +26,12 @@ struct SqlResult {
 };
 
 SqlResult failure(sqlite3* db, int code);
+// How long a statement waits for a lock held by another connection before it fails: at start
+// (another process may be reading, or recovering a long write-ahead log), and for the write-backs
+// of a running game, which must not stall a frame for long.
+constexpr int kOpenBusyTimeoutMs = 5000;
+constexpr int kRunBusyTimeoutMs = 200;
+
 // Opens a connection; on failure the result holds the reason and the handle is empty.
 DbHandle open_db(const std::string& path, int flags, SqlResult& result);
 Statement prepare(sqlite3* db, const char* sql, SqlResult& result);

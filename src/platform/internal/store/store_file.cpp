@@ -1,6 +1,9 @@
 #include "platform/internal/store/store_file.h"
 
+#include <array>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -9,6 +12,7 @@
 
 #include "platform/internal/store/set_aside.h"
 #include "platform/log.h"
+#include "platform/text_checks.h"
 
 namespace eng::store {
 
@@ -22,18 +26,13 @@ constexpr long long kSchemaVersion = 1;
 // keeps every committed transaction and the file never tears; a power cut may lose the last few
 // commits but still leaves a consistent file. FULL would add a sync to every frame's flush. The
 // syncs that remain, those of a checkpoint, run on the Checkpointer's thread.
-constexpr const char* kSchema =
-    "BEGIN;"
-    "PRAGMA application_id = 1397642068;"
-    "PRAGMA user_version = 1;"
-    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
-    "COMMIT;";
-static_assert(kApplicationId == 1397642068);
+constexpr std::string_view kTableSql =
+    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
 
-enum class Verdict { Usable, Damaged, Unusable };
+enum class Verdict { Usable, Damaged, Foreign, Unusable };
 
-// A file SQLite cannot read as a database, or whose contents are not ours, is damaged; a file that
-// is locked, unreadable or on a failing disk is left where it is.
+// A file SQLite cannot read as a database, or whose contents are not as we write them, is damaged;
+// a file that is locked, unreadable or on a failing disk is left where it is.
 Verdict verdict_of(const SqlResult& result) {
   switch (result.code) {
     case SQLITE_NOTADB:
@@ -50,7 +49,6 @@ Verdict verdict_of(const SqlResult& result) {
 }
 
 SqlResult configure(sqlite3* db) {
-  sqlite3_busy_timeout(db, 200);
   SqlResult result;
   const std::optional<std::string> mode = query_text(db, "PRAGMA journal_mode = WAL", result);
   if (!mode) return result;
@@ -60,7 +58,27 @@ SqlResult configure(sqlite3* db) {
 
 SqlResult initialize(sqlite3* db) {
   SqlResult result = configure(db);
-  return result.ok() ? exec(db, kSchema) : result;
+  static const std::string schema =
+      fmt::format("BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {}; {}; COMMIT;", kApplicationId,
+                  kSchemaVersion, kTableSql);
+  return result.ok() ? exec(db, schema.c_str()) : result;
+}
+
+// What the file's first bytes say, read without SQLite so that a file not ours is never touched.
+enum class Header { Ours, Blank, Other };
+
+Header read_header(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 100> header{};
+  in.read(reinterpret_cast<char*>(header.data()), header.size());
+  const std::streamsize read = in.gcount();
+  if (read == 0) return Header::Blank;  // an empty file: nothing to lose
+  static constexpr char kMagic[] = "SQLite format 3";  // with its NUL, the first 16 bytes
+  if (read < 100 || std::memcmp(header.data(), kMagic, sizeof kMagic) != 0) return Header::Other;
+  // The application id: a big-endian integer at offset 68.
+  const long long id = (static_cast<long long>(header[68]) << 24) | (header[69] << 16) | (header[70] << 8) | header[71];
+  if (id == kApplicationId) return Header::Ours;
+  return id == 0 ? Header::Blank : Header::Other;
 }
 
 struct Check {
@@ -71,8 +89,51 @@ struct Check {
 Check damaged(std::string reason) { return Check{Verdict::Damaged, std::move(reason)}; }
 Check from_result(const SqlResult& result) { return Check{verdict_of(result), result.message}; }
 
-// Checks that the connection holds one of our stores, then reads every row.
-Check load(sqlite3* db, std::vector<StoredRow>& rows) {
+// Reads every row that holds a text key, a known type and a value of that type; each other row
+// is an error line naming its key. Returns the number of rows left out, or none when the table
+// cannot be read at all (`result` says why); rows read before a failure are kept.
+std::optional<int> read_rows(sqlite3* db, const std::string& path, Log& log, std::vector<StoredRow>& rows,
+                             SqlResult& result) {
+  Statement select = prepare(db, "SELECT key, type, value FROM settings ORDER BY key", result);
+  if (!select) return std::nullopt;
+  sqlite3_stmt* s = select.get();
+  const auto text = [s](int column) {
+    const auto* chars = static_cast<const char*>(sqlite3_column_blob(s, column));
+    return std::string_view(chars != nullptr ? chars : "", static_cast<size_t>(sqlite3_column_bytes(s, column)));
+  };
+  int left_out = 0;
+  int code = SQLITE_ROW;
+  while ((code = sqlite3_step(s)) == SQLITE_ROW) {
+    // The storage classes first: reading a column's bytes may convert it.
+    const bool text_key = sqlite3_column_type(s, 0) == SQLITE_TEXT;
+    const bool text_type = sqlite3_column_type(s, 1) == SQLITE_TEXT;
+    const std::string_view key = text(0);
+    std::string problem;
+    std::optional<StoreValue> value;
+    if (!text_key || !valid_utf8(key)) {
+      problem = "is not a UTF-8 text key";
+    } else if (!text_type || !is_type_name(text(1))) {
+      problem = "has an unknown type " + quote(text(1));
+    } else if (!(value = read_value(text(1), sqlite3_column_value(s, 2)))) {
+      problem = fmt::format("has a bad {} value", text(1));
+    }
+    if (!value) {
+      log.error(kSource, fmt::format("settings file {}: key {} {}; left out", path, quote(key), problem));
+      ++left_out;
+      continue;
+    }
+    rows.push_back(StoredRow{std::string(key), std::move(*value)});
+  }
+  if (code != SQLITE_DONE) {
+    result = failure(db, code);
+    return std::nullopt;
+  }
+  return left_out;
+}
+
+// Checks that the connection holds one of our stores and reads its rows. A damaged store still
+// gives every row that can be read.
+Check load(sqlite3* db, const std::string& path, Log& log, std::vector<StoredRow>& rows) {
   SqlResult result;
   const std::optional<long long> id = query_int(db, "PRAGMA application_id", result);
   if (!id) return from_result(result);
@@ -82,33 +143,23 @@ Check load(sqlite3* db, std::vector<StoredRow>& rows) {
     result = initialize(db);
     return result.ok() ? Check{} : from_result(result);
   }
-  if (*id != kApplicationId) return damaged("not a settings store");
+  if (*id != kApplicationId) return Check{Verdict::Foreign, "not a settings store"};
+  Check check;
   const std::optional<long long> version = query_int(db, "PRAGMA user_version", result);
-  if (!version) return from_result(result);
-  if (*version != kSchemaVersion) return damaged(fmt::format("unknown schema version {}", *version));
   const std::optional<std::string> integrity = query_text(db, "PRAGMA quick_check", result);
-  if (!integrity) return from_result(result);
-  if (*integrity != "ok") return damaged(fmt::format("integrity check: {}", *integrity));
-  result = configure(db);
-  if (!result.ok()) return from_result(result);
+  const std::optional<std::string> table =
+      query_text(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'settings'", result);
+  if (!version || *version != kSchemaVersion) check = damaged(fmt::format("unknown schema version {}", version.value_or(-1)));
+  else if (!integrity || *integrity != "ok") check = damaged("integrity check: " + excerpt(integrity.value_or(result.message)));
+  else if (!table || *table != kTableSql) check = damaged("the settings table is not the one the game makes");
 
-  Statement select = prepare(db, "SELECT key, type, value FROM settings ORDER BY key", result);
-  if (!select) return from_result(result);
-  int code = SQLITE_ROW;
-  while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-    if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT || sqlite3_column_type(select.get(), 1) != SQLITE_TEXT)
-      return damaged(fmt::format("row {} has no text key or type", rows.size() + 1));
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-    std::string key_text(key, static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
-    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-    const std::string_view type_text(type, static_cast<size_t>(sqlite3_column_bytes(select.get(), 1)));
-    if (!is_type_name(type_text))
-      return damaged(fmt::format("key \"{}\" has an unknown type \"{}\"", key_text, type_text));
-    std::optional<StoreValue> value = read_value(type_text, sqlite3_column_value(select.get(), 2));
-    if (!value) return damaged(fmt::format("key \"{}\" has a bad {} value", key_text, type_text));
-    rows.push_back(StoredRow{std::move(key_text), std::move(*value)});
-  }
-  return code == SQLITE_DONE ? Check{} : from_result(failure(db, code));
+  const std::optional<int> left_out = read_rows(db, path, log, rows, result);
+  if (!left_out && check.verdict == Verdict::Usable) return from_result(result);
+  if (left_out && *left_out > 0 && check.verdict == Verdict::Usable)
+    check = damaged(fmt::format("{} row(s) could not be read", *left_out));
+  if (check.verdict != Verdict::Usable) return check;
+  result = configure(db);
+  return result.ok() ? Check{} : from_result(result);
 }
 
 bool file_identity(const std::string& path, dev_t& device, ino_t& inode) {
@@ -149,10 +200,12 @@ std::unique_ptr<StoreFile> StoreFile::make(const std::string& path, DbHandle db,
   DbHandle checkpoint_db = open_db(path, SQLITE_OPEN_READWRITE, result);
   if (checkpoint_db) result = exec(checkpoint_db.get(), "PRAGMA synchronous = NORMAL");
   if (!result.ok()) return nullptr;
+  sqlite3_busy_timeout(raw, kRunBusyTimeoutMs);
   return std::unique_ptr<StoreFile>(new StoreFile(path, std::move(db), std::move(s), std::move(checkpoint_db)));
 }
 
-std::unique_ptr<StoreFile> StoreFile::open(const std::string& path, Log& log, std::vector<StoredRow>& rows) {
+std::unique_ptr<StoreFile> StoreFile::open(const std::string& path, PathKind kind, Log& log,
+                                           std::vector<StoredRow>& rows) {
   rows.clear();
   const std::filesystem::path file(path);
   std::error_code ec;
@@ -164,36 +217,59 @@ std::unique_ptr<StoreFile> StoreFile::open(const std::string& path, Log& log, st
 
   SqlResult result;
   if (std::filesystem::exists(file, ec)) {
+    // A file named by the user that is not plainly one of our stores may be anything of theirs.
+    const auto refuse_foreign = [&] {
+      log.error(kSource, fmt::format("{} is not a settings store of this game; it was left untouched", path));
+      return nullptr;
+    };
+    if (kind == PathKind::Named && read_header(file) == Header::Other) return refuse_foreign();
     DbHandle db = open_db(path, SQLITE_OPEN_READWRITE, result);
-    Check check = db ? load(db.get(), rows) : from_result(result);
+    Check check = db ? load(db.get(), path, log, rows) : from_result(result);
+    if (check.verdict == Verdict::Foreign && kind == PathKind::Named) return refuse_foreign();
     if (check.verdict == Verdict::Usable) {
       std::unique_ptr<StoreFile> store = make(path, std::move(db), result);
       if (store) return store;
       check = from_result(result);
     }
     db.reset();
-    rows.clear();
     if (check.verdict == Verdict::Unusable) {
+      rows.clear();
       log.error(kSource, fmt::format("cannot use settings file {}: {}", path, check.reason));
       return nullptr;
     }
     std::string move_error;
     const std::optional<std::filesystem::path> aside = set_aside(file, move_error);
     if (!aside) {
+      rows.clear();
       log.error(kSource, fmt::format("settings file {} is damaged ({}) and cannot be moved aside: {}", path,
                                      check.reason, move_error));
       return nullptr;
     }
-    log.error(kSource, fmt::format("settings file {} is damaged ({}); moved it to {} and started a fresh store",
-                                   path, check.reason, aside->native()));
+    log.error(kSource, fmt::format("settings file {} is damaged ({}); moved it to {} and started a fresh store "
+                                   "with the {} value(s) that could be read",
+                                   path, check.reason, aside->native(), rows.size()));
   }
 
   DbHandle db = open_db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, result);
   if (db) result = initialize(db.get());
   std::unique_ptr<StoreFile> store = result.ok() ? make(path, std::move(db), result) : nullptr;
-  if (!store) log.error(kSource, fmt::format("cannot create settings file {}: {}", path, result.message));
+  if (store && !rows.empty()) result = store->write_rows(rows);
+  if (!result.ok()) {
+    log.error(kSource, fmt::format("cannot create settings file {}: {}", path, result.message));
+    return nullptr;
+  }
   return store;
 }
+
+SqlResult StoreFile::write_rows(const std::vector<StoredRow>& rows) {
+  SqlResult result = begin();
+  for (auto it = rows.begin(); result.ok() && it != rows.end(); ++it) result = upsert(it->key, it->value);
+  if (result.ok()) result = commit();
+  if (!result.ok()) rollback();
+  return result;
+}
+
+bool StoreFile::read_only() const { return sqlite3_db_readonly(db_.get(), "main") == 1; }
 
 bool StoreFile::still_at_path() const {
   dev_t device = 0;

@@ -20,6 +20,8 @@ class Log;
 
 namespace eng::store {
 
+using PathKind = SettingsStore::PathKind;
+
 struct StoredRow {
   std::string key;
   StoreValue value;
@@ -28,13 +30,18 @@ struct StoredRow {
 class StoreFile {
  public:
   // Opens the store file at `path` and fills `rows` with its contents in key order. Creates the
-  // file and its folders when missing; sets a damaged or foreign file aside with an error line and
-  // creates a fresh one. Returns null, after an error line, when no usable file can be had.
-  static std::unique_ptr<StoreFile> open(const std::string& path, Log& log, std::vector<StoredRow>& rows);
+  // file and its folders when missing. A damaged store loses only its bad rows, one error line
+  // each: the file is set aside whole and a fresh one takes the rows that could be read. A file that
+  // is not ours is set aside likewise when it is the data folder's own store file (PathKind::Default)
+  // and is left untouched otherwise. Returns null, after an error line, when no usable file can be had.
+  static std::unique_ptr<StoreFile> open(const std::string& path, PathKind kind, Log& log,
+                                         std::vector<StoredRow>& rows);
   ~StoreFile();
 
   // False once the file at the path is no longer the one opened (removed or replaced).
   bool still_at_path() const;
+  // True when the file can be read but not written (its permissions, a read-only mount).
+  bool read_only() const;
 
   // One write transaction: begin(), any upserts and erases, then commit(), or rollback() after a
   // failure. Keys and string values are bound without a copy.
@@ -53,6 +60,8 @@ class StoreFile {
   StoreFile(std::string path, DbHandle db, Statements statements, DbHandle checkpoint_db);
   // Prepares the write statements of a checked connection and opens the checkpointer's.
   static std::unique_ptr<StoreFile> make(const std::string& path, DbHandle db, SqlResult& result);
+  // Writes rows carried over from a damaged file into this fresh one, in one transaction.
+  SqlResult write_rows(const std::vector<StoredRow>& rows);
 
   std::string path_;
   DbHandle db_;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/text_checks.h"
+
 namespace eng::store {
 
 FloatText float_to_text(float value) {
@@ -61,7 +63,7 @@ std::optional<StoreValue> read_value(std::string_view type, sqlite3_value* value
     return std::make_optional<StoreValue>(std::in_place_type<float>, *f);
   }
   if (type == "string") {
-    if (storage != SQLITE_TEXT) return std::nullopt;
+    if (storage != SQLITE_TEXT || !valid_utf8(text_of(value))) return std::nullopt;
     return std::make_optional<StoreValue>(std::in_place_type<std::string>, text_of(value));
   }
   return std::nullopt;
