@@ -30,6 +30,8 @@ struct EngineOptions {
   // Sounds, meshes and textures by name: audio/*.wav, meshes/*.obj, textures/*.png.
   std::filesystem::path assets_dir = std::filesystem::path(SNIPER_SOURCE_DIR) / "assets";
   std::string store_path = ":memory:";
+  // The app's writable data folder (--data-dir): Application::data_path().
+  std::filesystem::path data_dir;
   uint32_t seed = 0;
   bool echo_log = true;
   // Real devices (sound card; the window later) instead of their headless twins.
@@ -182,6 +184,8 @@ struct Application {
   static bool touch_screen();
   static int screen_width();
   static int screen_height();
+  // The app's writable data folder (EngineOptions::data_dir), without a trailing '/'.
+  static std::string data_path();
 };
 
 // Scene loading by the current engine.

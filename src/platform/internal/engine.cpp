@@ -146,6 +146,11 @@ void Application::quit() { current_world().quit_requested = true; }
 bool Application::touch_screen() { return Engine::current().options().touch_screen; }
 int Application::screen_width() { return Engine::current().options().screen_width; }
 int Application::screen_height() { return Engine::current().options().screen_height; }
+std::string Application::data_path() {
+  std::string path = Engine::current().options().data_dir.string();
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
 
 void destroy(GameObject& object, double delay) { Engine::current().destroy(object, delay); }
 void destroy(Component& component, double delay) { Engine::current().destroy(component, delay); }
