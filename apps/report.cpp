@@ -4,6 +4,7 @@
 #include "platform/host_activity.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "platform/skinned_mesh_renderer.h"
 #include "platform/ui.h"
 
 namespace sniper {
@@ -60,11 +61,27 @@ json value_json(const void* address, eng::FieldKind kind, const eng::FieldShape&
 
 const char* level_name(eng::LogLevel level) { return eng::to_string(level); }
 
+// Every skinned renderer of the scene by its object's path, active or not.
+json renderers_json(eng::Engine& engine) {
+  json out = json::object();
+  for (eng::GameObject* root : engine.root_objects())
+    for (auto* r : root->get_components_in_children<eng::SkinnedMeshRenderer>(true)) {
+      json materials = json::array(), bones = json::array();
+      for (const auto& m : r->materials) materials.push_back(m ? json(m->name) : json(nullptr));
+      for (const auto& b : r->bones) bones.push_back(b ? json(b->name()) : json(nullptr));
+      out[r->game_object().path()] = {{"active", r->game_object().active_in_hierarchy()},
+                                      {"mesh", r->shared_mesh ? json(r->shared_mesh.name()) : json(nullptr)},
+                                      {"materials", materials}, {"bones", bones}, {"skinned", r->skinned()}};
+    }
+  return out;
+}
+
 }  // namespace
 
 json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::string>& watch) {
   json r;
   r["frames"] = frames;
+  r["program"] = engine.options().program;
   r["build"] = engine.scene_build_index();
   r["scene"] = engine.scene_name();
   r["time"] = eng::Time::time();
@@ -122,6 +139,7 @@ json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::str
     watched[path] = {{"active", o->active_in_hierarchy()}, {"position", vector_json(&p.x, 3)}, {"euler", vector_json(&e.x, 3)}};
   }
   r["watch"] = watched;
+  r["renderers"] = renderers_json(engine);
   return r;
 }
 
