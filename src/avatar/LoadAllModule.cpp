@@ -26,25 +26,31 @@ void LoadAllModule::BoyAvater() {
   InitAvatarBoy();
 }
 
-void LoadAllModule::InstantiateGirl() {
-  const std::string data = eng::Application::data_path();
-  eng::GameObject& model = LoadGameObj(data + "/Quillmoor/abassets/femalemodel.ab", "FemaleModel");
-  girlSourceTrans = &model.transform();
+namespace {
+
+// Loads an avatar's model (hidden) and target from the data folder's archives.
+void load_avatar(LoadAllModule& core, const char* model_file, const char* model_name, const char* target_file,
+                 const char* target_name, eng::Ref<eng::Transform>& source, eng::Ref<eng::GameObject>& target,
+                 std::vector<eng::Ref<eng::Transform>>& hips) {
+  const std::string folder = eng::Application::data_path() + "/Quillmoor/abassets/";
+  eng::GameObject& model = core.LoadGameObj(folder + model_file, model_name);
+  source = &model.transform();
   model.set_active(false);
-  eng::GameObject& target = LoadGameObj(data + "/Quillmoor/abassets/femaletarget.ab", "FemaleTarget");
-  girlTarget = &target;
-  girlHips = avatar::active_transforms(target);
+  eng::GameObject& loaded = core.LoadGameObj(folder + target_file, target_name);
+  target = &loaded;
+  hips = avatar::active_transforms(loaded);
+}
+
+}  // namespace
+
+void LoadAllModule::InstantiateGirl() {
+  load_avatar(*this, "femalemodel.ab", "FemaleModel", "femaletarget.ab", "FemaleTarget", girlSourceTrans, girlTarget,
+              girlHips);
 }
 
 void LoadAllModule::InstantiateBoy() {
-  const std::string data = eng::Application::data_path();
-  eng::GameObject& model = LoadGameObj(data + "/Quillmoor/abassets/malemodel.ab", "MaleModel");
-  boySourceTrans = &model.transform();
-  model.set_active(false);
-  eng::GameObject& target = LoadGameObj(data + "/Quillmoor/abassets/maletarget.ab", "MaleTarget");
-  boyTarget = &target;
-  boyHips = avatar::active_transforms(target);
-  target.set_active(false);
+  load_avatar(*this, "malemodel.ab", "MaleModel", "maletarget.ab", "MaleTarget", boySourceTrans, boyTarget, boyHips);
+  boyTarget->set_active(false);
 }
 
 // Each call reads its archive file anew, whole, and closes it.
