@@ -161,6 +161,7 @@ int run_game(const RunOptions& o) {
   eo.touch_screen = o.touch;
   eo.store_path = store_path(o, data_dir);
   eo.store_path_is_default = o.store.empty();
+  eo.data_dir = data_dir;
   eo.screen_width = o.width;
   eo.screen_height = o.height;
   eo.navmesh_dir = SNIPER_NAVMESH_DIR;

@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "platform/state_hash.h"
+#include "platform/skinned_mesh_renderer.h"
 #include "platform/ui.h"
 
 namespace sniper {
@@ -68,6 +69,21 @@ json fields_json(const eng::GameObject& object) {
     for (const eng::FieldInfo* f : c->type().all_fields())
       fields[c->type().name + "." + f->name] = value_json(f->address(*c), f->shape.kind, f->shape);
   return fields;
+}
+
+// Every skinned renderer of the scene by its object's path, active or not.
+json renderers_json(eng::Engine& engine) {
+  json out = json::object();
+  for (eng::GameObject* root : engine.root_objects())
+    for (auto* r : root->get_components_in_children<eng::SkinnedMeshRenderer>(true)) {
+      json materials = json::array(), bones = json::array();
+      for (const auto& m : r->materials) materials.push_back(m ? json(m->name) : json(nullptr));
+      for (const auto& b : r->bones) bones.push_back(b ? json(b->name()) : json(nullptr));
+      out[r->game_object().path()] = {{"active", r->game_object().active_in_hierarchy()},
+                                      {"mesh", r->shared_mesh ? json(r->shared_mesh.name()) : json(nullptr)},
+                                      {"materials", materials}, {"bones", bones}, {"skinned", r->skinned()}};
+    }
+  return out;
 }
 
 }  // namespace
@@ -138,6 +154,7 @@ json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::str
                      {"fields", fields_json(*o)}};
   }
   r["watch"] = watched;
+  r["renderers"] = renderers_json(engine);
   return r;
 }
 

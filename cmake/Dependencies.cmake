@@ -13,6 +13,10 @@ find_package(OpenAL REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+# Object archives: zip containers of binary glTF assets.
+# (pkg-config: the Debian package's CMake file names tools it does not install.)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+find_package(TinyGLTF REQUIRED)
 # The window, its GL context and text: SDL2 and OpenGL through libepoxy, SDL2_ttf.
 find_package(SDL2 REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)

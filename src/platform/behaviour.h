@@ -47,6 +47,10 @@ class Behaviour : public Component {
   virtual void on_controller_collider_hit(const ControllerColliderHit& /*hit*/) {}
   virtual void on_trigger_enter_2d(Collider2D& /*other*/) {}
   virtual void on_trigger_exit_2d(Collider2D& /*other*/) {}
+  // "Mouse0" went down over this object's collider (a ray from the main camera through the mouse);
+  // later it came up, wherever the mouse then was.
+  virtual void on_mouse_down() {}
+  virtual void on_mouse_up() {}
 
   // Timed calls of a registered method by name, counted in game time.
   void invoke(std::string_view method, double delay);

@@ -43,4 +43,7 @@ class Component : public Object {
   bool in_world_ = false;
 };
 
+// The text form for log lines: the object's name and the type, "hair-1 (SkinnedMeshRenderer)".
+std::string to_string(const Component& component);
+
 }  // namespace eng

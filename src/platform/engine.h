@@ -33,6 +33,8 @@ struct EngineOptions {
   std::string store_path = ":memory:";
   // The store path is the data folder's own store file, not one the user named (see SettingsStore).
   bool store_path_is_default = false;
+  // The app's writable data folder (--data-dir): Application::data_path().
+  std::filesystem::path data_dir;
   uint32_t seed = 0;
   bool echo_log = true;
   // Real devices (sound card; the window later) instead of their headless twins.
@@ -106,8 +108,8 @@ class Engine {
   std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
   std::vector<GameObject*> root_objects() const;
   // The template named so (its root object's name) among those the running scene and its includes
-  // brought in, for code that creates objects by name; nullptr when there is none. A name is never
-  // read as a file or a path.
+  // brought in, else the object archive assets/objects/NAME.ab of a plain name, for code that
+  // creates objects by name; nullptr when there is none. A name never becomes a path.
   const GameObject* find_template(std::string_view name) const;
 
   // Messages by name reach registered receivers whose parameters match the arguments exactly.
@@ -194,6 +196,8 @@ struct Application {
   static bool touch_screen();
   static int screen_width();
   static int screen_height();
+  // The app's writable data folder (EngineOptions::data_dir), without a trailing '/'.
+  static std::string data_path();
 };
 
 // Scene loading by the current engine.

@@ -8,10 +8,11 @@
 //               {"frame": 6, "click": "Canvas/Pause/Resume"},
 //               {"frame": 7, "call": "Door.Open"},
 //               {"frame": 8, "aim": "Targets/Crate"},
-//               {"frame": 9, "message": {"to": "Door", "method": "Knock", "arg": "twice"}}]}
+//               {"frame": 9, "message": {"to": "Door", "method": "Knock", "arg": "twice"}},
+//               {"frame": 10, "mouse": {"x": 640, "y": 360}}]}
 //
 // Every event has a non-negative integer "frame" and exactly one action; no other fields are allowed.
-// Key and axis names must be engine names; a touch must begin before it moves or ends, and cannot
+// A mouse position (pixels, origin bottom left) holds until the next. Key and axis names must be engine names; a touch must begin before it moves or ends, and cannot
 // begin again while down. A script that breaks any of this is refused as a whole, with one error line
 // naming the event (its index in "events") and the field.
 #include <cstdint>
@@ -24,7 +25,7 @@
 
 namespace eng {
 
-enum class ScriptEventKind : uint8_t { Key, Axis, Touch, Button, Click, Call, Aim, Message };
+enum class ScriptEventKind : uint8_t { Key, Axis, Touch, Button, Click, Call, Aim, Message, Mouse };
 
 // The one argument of a "message" event, as the receiver's parameter type takes it.
 using ScriptArg = std::variant<std::string, int, float>;
@@ -42,7 +43,7 @@ struct ScriptEvent {
   float value = 0;               // Axis
   int touch_id = 0;              // Touch
   TouchPhase phase = TouchPhase::Began;
-  Vec2 position{0, 0};
+  Vec2 position{0, 0};  // Touch, Mouse
 };
 
 struct InputScript {

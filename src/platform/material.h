@@ -47,8 +47,10 @@ struct TextureRead {
   std::string error;
 };
 
-// Reads PNG data of any colour type into RGBA. Damaged data gives an error, never a crash.
-TextureRead read_png(std::span<const uint8_t> bytes, std::string name);
+// Reads PNG data of any colour type into RGBA, of at most max_pixels pixels. Damaged data gives an
+// error, never a crash.
+inline constexpr uint64_t kMaxTexturePixels = 8192ull * 8192ull;
+TextureRead read_png(std::span<const uint8_t> bytes, std::string name, uint64_t max_pixels = kMaxTexturePixels);
 TextureRead read_png_file(const std::filesystem::path& path);
 // An 8 x 8 checker of magenta and white that stands in for a missing texture.
 std::shared_ptr<const Texture> placeholder_texture(std::string name);

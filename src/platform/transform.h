@@ -70,6 +70,8 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t write_stamp_ = 0;
+  mutable Mat4 world_{1};
+  mutable uint64_t world_stamp_ = 0;  // the write stamp world_ was made at; 0: none
   void touch();
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/internal/world.h"
+#include "platform/object_archive.h"
 #include "platform/internal/ui/ui_service.h"
 
 namespace eng {
@@ -63,7 +64,10 @@ std::vector<Component*> Engine::find_objects_of_type(const TypeInfo& type) const
 }
 GameObject* Engine::find(std::string_view name_or_path) const { return world_->find(name_or_path, false); }
 GameObject* Engine::find_any(std::string_view name_or_path) const { return world_->find(name_or_path, true); }
-const GameObject* Engine::find_template(std::string_view name) const { return world_->find_template(name); }
+const GameObject* Engine::find_template(std::string_view name) const {
+  if (const GameObject* found = world_->find_template(name)) return found;
+  return archive_template(name);
+}
 GameObject* Engine::find_with_tag(std::string_view tag) const {
   auto all = world_->find_all_with_tag(tag, true);
   return all.empty() ? nullptr : all.front();
@@ -146,6 +150,11 @@ void Application::quit() { current_world().quit_requested = true; }
 bool Application::touch_screen() { return Engine::current().options().touch_screen; }
 int Application::screen_width() { return Engine::current().options().screen_width; }
 int Application::screen_height() { return Engine::current().options().screen_height; }
+std::string Application::data_path() {
+  std::string path = Engine::current().options().data_dir.string();
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
 
 void destroy(GameObject& object, double delay) { Engine::current().destroy(object, delay); }
 void destroy(Component& component, double delay) { Engine::current().destroy(component, delay); }

@@ -57,6 +57,9 @@ std::string GameObject::path() const {
 void Component::set_enabled(bool enabled) { current_world().set_enabled(*this, enabled); }
 Transform& Component::transform() const { return object_->transform(); }
 const std::string& Component::name() const { return object_->name(); }
+std::string to_string(const Component& component) {
+  return component.name() + " (" + component.type().name + ")";
+}
 const std::string& Component::tag() const { return object_->tag(); }
 bool Component::compare_tag(std::string_view tag) const { return object_->compare_tag(tag); }
 

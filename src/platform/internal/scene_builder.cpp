@@ -225,6 +225,7 @@ void SceneBuilder::read_pose(GameObject& object, const json& entry, const std::s
   if (entry.contains("position")) t.local_position_ = vector_of<3>(entry["position"], where + ", field 'position'");
   if (entry.contains("rotation")) t.local_rotation_ = euler(vector_of<3>(entry["rotation"], where + ", field 'rotation'"));
   if (entry.contains("scale")) t.local_scale_ = vector_of<3>(entry["scale"], where + ", field 'scale'");
+  t.touch();
 }
 
 void SceneBuilder::read_components(GameObject& object, const json& list, const std::string& where,

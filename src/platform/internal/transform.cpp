@@ -26,10 +26,15 @@ void Transform::set_local_scale(Vec3 s) {
   touch();
 }
 
+// Kept until any transform is written again (every write takes a new stamp), so that the bones of a
+// skeleton share their parents' matrices within a frame.
 Mat4 Transform::local_to_world() const {
+  if (world_stamp_ != 0 && world_stamp_ == g_last_write_stamp) return world_;
   Mat4 local = glm::translate(Mat4(1), local_position_) * glm::mat4_cast(local_rotation_) *
                glm::scale(Mat4(1), local_scale_);
-  return parent_ ? parent_->local_to_world() * local : local;
+  world_ = parent_ ? parent_->local_to_world() * local : local;
+  world_stamp_ = g_last_write_stamp;
+  return world_;
 }
 
 Mat4 Transform::world_to_local() const { return glm::inverse(local_to_world()); }

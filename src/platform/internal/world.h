@@ -58,6 +58,8 @@ class World {
   void dont_destroy_on_load(GameObject& object);
   // An object and everything below it, parents before children, children in order.
   static std::vector<GameObject*> subtree(GameObject& root);
+  // Drops a template made by code and no longer needed, without hooks (it never woke).
+  void discard_template(GameObject& root);
   // Wakes the new active objects of a hierarchy just made (a load or an instantiation).
   void wake_hierarchy(GameObject& root);
 

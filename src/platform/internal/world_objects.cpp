@@ -214,6 +214,7 @@ void World::set_parent(Transform& child, Transform* parent, bool keep_world) {
     child.local_scale_ = {parent_scale.x != 0 ? scale.x / parent_scale.x : scale.x,
                           parent_scale.y != 0 ? scale.y / parent_scale.y : scale.y,
                           parent_scale.z != 0 ? scale.z / parent_scale.z : scale.z};
+    child.touch();
   }
   // Moving under an inactive parent (or out of one) changes activity like set_active does.
   GameObject& object = child.game_object();
@@ -253,6 +254,7 @@ GameObject& World::copy_hierarchy(const GameObject& original, Transform* parent)
     dst.transform_->local_position_ = src.transform_->local_position_;
     dst.transform_->local_rotation_ = src.transform_->local_rotation_;
     dst.transform_->local_scale_ = src.transform_->local_scale_;
+    dst.transform_->touch();
     remap.map[src.handle_] = dst.handle_;
     remap.map[src.transform_->handle_] = dst.transform_->handle_;
     for (size_t i = 1; i < src.components_.size(); ++i) {

@@ -90,15 +90,21 @@ const GameObject* World::find_template(std::string_view name) const {
 
 void World::discard_staged(const std::vector<GameObject*>& staged) {
   // Nothing staged has woken, so it goes without hooks.
-  for (GameObject* object : staged) {
-    for (GameObject* o : subtree(*object)) {
-      if (o->destroyed_) continue;
-      for (auto& c : o->components_) release_handle(*c);
-      release_handle(*o);
-    }
+  for (GameObject* object : staged) discard_template(*object);
+  compact();
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void World::discard_template(GameObject& root) {
+  for (GameObject* o : subtree(root)) {
+    if (o->destroyed_) continue;
+    for (auto& c : o->components_) release_handle(*c);
+    release_handle(*o);
   }
   needs_compaction_ = true;
-  compact();
 }
 
 }  // namespace eng

@@ -72,12 +72,14 @@ TEST(InputScript, RefusesBrokenScriptsWithOneLineNamingEventAndField) {
       {script_of(R"({"frame": 1.5, "key": "R", "down": true})"), "event 0: \"frame\" must be a non-negative integer"},
       {script_of(R"({"frame": "1", "key": "R", "down": true})"), "event 0: \"frame\" must be a non-negative integer"},
       {script_of(R"({"frame": 1})"),
-       "event 0: no action (one of \"key\", \"axis\", \"touch\", \"button\", \"click\", \"call\", \"aim\", \"message\")"},
+       "event 0: no action (one of \"key\", \"axis\", \"touch\", \"button\", \"click\", \"call\", \"aim\", \"message\", \"mouse\")"},
       {script_of(R"({"frame": 1, "jump": true})"),
-       "event 0: no action (one of \"key\", \"axis\", \"touch\", \"button\", \"click\", \"call\", \"aim\", \"message\")"},
+       "event 0: no action (one of \"key\", \"axis\", \"touch\", \"button\", \"click\", \"call\", \"aim\", \"message\", \"mouse\")"},
       {script_of(R"({"frame": 1, "key": "R", "axis": "Vertical", "down": true})"),
        "event 0: \"key\" and \"axis\" in one event"},
       {script_of(R"({"frame": 1, "key": "R", "dwn": true})"), "event 0: unknown field \"dwn\""},
+      {script_of(R"({"frame": 1, "mouse": {"x": 1}})"), "event 0: \"mouse.y\" is missing"},
+      {script_of(R"({"frame": 1, "mouse": {"x": 1, "y": 2, "z": 3}})"), "event 0: unknown field \"mouse.z\""},
       {script_of(R"({"frame": 1, "click": "A/B", "down": true})"), "event 0: unknown field \"down\""},
       {script_of(R"({"frame": 1, "key": "R"})"), "event 0: \"down\" is missing"},
       {script_of(R"({"frame": 1, "key": "R", "down": 1})"), "event 0: \"down\" must be true or false"},
@@ -153,6 +155,7 @@ TEST(InputScript, AppliesEachFrameOnceAndHandsBackUiEvents) {
     {"frame": 2, "touch": {"id": 0, "phase": "began", "x": 4, "y": 5}},
     {"frame": 2, "call": "GunHanddle.Reload"},
     {"frame": 2, "aim": "Enemy"},
+    {"frame": 2, "mouse": {"x": 640, "y": 360.5}},
     {"frame": 4, "key": "Q", "down": true})"));
   ASSERT_TRUE(r.ok()) << r.error;
   eng::InputState in;
@@ -176,6 +179,7 @@ TEST(InputScript, AppliesEachFrameOnceAndHandsBackUiEvents) {
   EXPECT_TRUE(in.on_screen_button_down("Zoom"));
   ASSERT_EQ(in.touches().size(), 1u);
   EXPECT_EQ(in.touches()[0].phase, eng::TouchPhase::Began);
+  EXPECT_EQ(in.mouse_position(), eng::Vec2(640, 360.5f));
   ASSERT_EQ(deferred.size(), 2u);
   EXPECT_EQ(deferred[0]->kind, ScriptEventKind::Call);
   EXPECT_EQ(deferred[1]->kind, ScriptEventKind::Aim);
@@ -186,6 +190,7 @@ TEST(InputScript, AppliesEachFrameOnceAndHandsBackUiEvents) {
   in.begin_frame();
   EXPECT_FALSE(in.on_screen_button_down("Zoom"));
   EXPECT_FLOAT_EQ(in.axis("Horizontal"), 1.0f);
+  EXPECT_EQ(in.mouse_position(), eng::Vec2(640, 360.5f)) << "the mouse stays where the script put it";
   eng::apply_events_for_frame(r.script, 5, in, deferred);
   in.begin_frame();
   EXPECT_TRUE(in.key_down("Q"));

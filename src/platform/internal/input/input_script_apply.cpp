@@ -21,6 +21,9 @@ void apply_events_for_frame(InputScript& script, int64_t frame, InputState& inpu
       case ScriptEventKind::Button:
         input.set_on_screen_button(e.name, e.down);
         break;
+      case ScriptEventKind::Mouse:
+        input.set_mouse_position(e.position);
+        break;
       case ScriptEventKind::Click:
       case ScriptEventKind::Call:
       case ScriptEventKind::Aim:

@@ -20,7 +20,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::pair<std::string_view, ScriptEventKind>, 8> kActions = {{
+constexpr std::array<std::pair<std::string_view, ScriptEventKind>, 9> kActions = {{
     {"key", ScriptEventKind::Key},
     {"axis", ScriptEventKind::Axis},
     {"touch", ScriptEventKind::Touch},
@@ -29,6 +29,7 @@ constexpr std::array<std::pair<std::string_view, ScriptEventKind>, 8> kActions =
     {"call", ScriptEventKind::Call},
     {"aim", ScriptEventKind::Aim},
     {"message", ScriptEventKind::Message},
+    {"mouse", ScriptEventKind::Mouse},
 }};
 
 // Thrown inside this file only, caught by parse_input_script and turned into its error text.
@@ -123,8 +124,8 @@ ScriptEvent read_event(const json& j, int index) {
     e.kind = kind;
   }
   if (action.empty())
-    fail(index,
-         "no action (one of \"key\", \"axis\", \"touch\", \"button\", \"click\", \"call\", \"aim\", \"message\")");
+    fail(index, "no action (one of \"key\", \"axis\", \"touch\", \"button\", \"click\", \"call\", \"aim\", "
+                "\"message\", \"mouse\")");
 
   const bool takes_down = e.kind == ScriptEventKind::Key || e.kind == ScriptEventKind::Button;
   const bool takes_value = e.kind == ScriptEventKind::Axis;
@@ -152,6 +153,12 @@ ScriptEvent read_event(const json& j, int index) {
     }
     case ScriptEventKind::Touch:
       read_touch(action_value, index, e);
+      break;
+    case ScriptEventKind::Mouse:
+      if (!action_value.is_object()) fail(index, "\"mouse\" must be an object with \"x\" and \"y\"");
+      for (const auto& [k, v] : action_value.items())
+        if (k != "x" && k != "y") fail(index, "unknown field " + in_quotes("mouse." + k));
+      e.position = Vec2{number_field(action_value, "x", index, "mouse.x"), number_field(action_value, "y", index, "mouse.y")};
       break;
     case ScriptEventKind::Button:
       e.name = string_field(action_value, index, "button");

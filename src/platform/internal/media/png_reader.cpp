@@ -9,17 +9,13 @@
 
 namespace eng {
 
-namespace {
-// A damaged header can claim any size; no texture of ours comes near this.
-constexpr uint64_t kMaxPixels = 8192ull * 8192ull;
-}  // namespace
-
-TextureRead read_png(std::span<const uint8_t> bytes, std::string name) {
+// A damaged header can claim any size: the pixel count is checked before the pixels are read.
+TextureRead read_png(std::span<const uint8_t> bytes, std::string name, uint64_t max_pixels) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
     return {nullptr, fmt::format("{}: not a readable PNG ({})", name, image.message)};
-  if (static_cast<uint64_t>(image.width) * image.height > kMaxPixels) {
+  if (static_cast<uint64_t>(image.width) * image.height > max_pixels) {
     png_image_free(&image);
     return {nullptr, fmt::format("{}: {} x {} pixels is too large", name, image.width, image.height)};
   }

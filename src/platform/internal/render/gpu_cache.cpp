@@ -9,14 +9,21 @@ namespace {
 // Text textures not drawn for this many frames are dropped.
 constexpr int64_t kTextFrames = 120;
 
+// Position, normal, uv, then for skinned meshes four joints (as floats) and four weights.
 GpuMesh upload_mesh(const Mesh& m) {
+  const bool skinned = m.skinned() && m.weights.size() == m.vertices.size();
+  const GLsizei floats = skinned ? 16 : 8;
   std::vector<float> vertices;
-  vertices.reserve(m.vertices.size() * 8);
+  vertices.reserve(m.vertices.size() * floats);
   for (size_t i = 0; i < m.vertices.size(); ++i) {
     const Vec3 p = m.vertices[i];
     const Vec3 n = i < m.normals.size() ? m.normals[i] : Vec3(0, 1, 0);
     const Vec2 uv = i < m.uvs.size() ? m.uvs[i] : Vec2(0, 0);
     vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    if (!skinned) continue;
+    const auto& j = m.joints[i];
+    const Vec4 w = m.weights[i];
+    vertices.insert(vertices.end(), {float(j[0]), float(j[1]), float(j[2]), float(j[3]), w.x, w.y, w.z, w.w});
   }
   GpuMesh g;
   glGenVertexArrays(1, &g.vao);
@@ -27,11 +34,13 @@ GpuMesh upload_mesh(const Mesh& m) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.buffers[1]);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
                GL_STATIC_DRAW);
-  const GLsizei stride = 8 * sizeof(float);
-  for (GLuint a = 0; a < 3; ++a) {
+  const GLsizei stride = floats * sizeof(float);
+  const GLint sizes[5] = {3, 3, 2, 4, 4};
+  size_t offset = 0;
+  for (GLuint a = 0; a < (skinned ? 5u : 3u); ++a) {
     glEnableVertexAttribArray(a);
-    const GLint size = a == 2 ? 2 : 3;
-    glVertexAttribPointer(a, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(sizeof(float) * 3 * a));
+    glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    offset += sizeof(float) * sizes[a];
   }
   glBindVertexArray(0);
   g.index_count = static_cast<GLsizei>(m.indices.size());

@@ -8,6 +8,7 @@
 #include "platform/light.h"
 #include "platform/mesh_renderer.h"
 #include "platform/resources.h"
+#include "platform/skinned_mesh_renderer.h"
 #include "platform/transform.h"
 #include "platform/internal/render/renderer.h"
 #include "platform/internal/render/shaders.h"
@@ -45,10 +46,13 @@ LightUniforms gather_lights(Engine& engine) {
   return u;
 }
 
+// One mesh range with one material: a plain renderer's whole mesh, or a skinned one's sub-mesh.
 struct DrawItem {
-  const MeshRenderer* renderer;
+  Mat4 model;
   std::shared_ptr<const Mesh> mesh;
   const Material* material;
+  SubMesh range;
+  const SkinnedMeshRenderer* skin = nullptr;
 };
 
 std::vector<DrawItem> gather_meshes(Engine& engine, const Material& fallback) {
@@ -58,7 +62,17 @@ std::vector<DrawItem> gather_meshes(Engine& engine, const Material& fallback) {
     const MeshFilter* filter = r->game_object().get_component<MeshFilter>();
     if (!filter || !filter->mesh || filter->mesh->indices.empty()) continue;
     const Material* m = !r->materials.empty() && r->materials.front() ? r->materials.front().get() : &fallback;
-    items.push_back({r, filter->mesh.shared(), m});
+    items.push_back({r->transform().local_to_world(), filter->mesh.shared(), m,
+                     SubMesh{0, static_cast<uint32_t>(filter->mesh->indices.size())}});
+  }
+  // Sub-mesh i of a skinned renderer draws with its material i; one without a material is not drawn.
+  for (SkinnedMeshRenderer* r : engine.find_objects_of_type<SkinnedMeshRenderer>()) {
+    if (!r->in_world() || !r->shared_mesh || r->shared_mesh->indices.empty()) continue;
+    const Mesh& mesh = *r->shared_mesh;
+    for (size_t i = 0; i < mesh.submesh_count() && i < r->materials.size(); ++i) {
+      const Material* m = r->materials[i] ? r->materials[i].get() : &fallback;
+      items.push_back({r->transform().local_to_world(), r->shared_mesh.shared(), m, mesh.submesh(i), r});
+    }
   }
   // Opaque first, then transparent ones over them.
   std::stable_partition(items.begin(), items.end(), [](const DrawItem& d) { return !d.material->transparent; });
@@ -93,6 +107,10 @@ void Renderer::draw_scene(Engine& engine, int width, int height) {
   const GLint color_at = mesh_program_.uniform("u_color");
   const GLint textured_at = mesh_program_.uniform("u_textured");
   const GLint unlit_at = mesh_program_.uniform("u_unlit");
+  const GLint skinned_at = mesh_program_.uniform("u_skinned");
+  const GLint bone_count_at = mesh_program_.uniform("u_bone_count");
+  const GLint bones_at = mesh_program_.uniform("u_bones");
+  std::vector<Mat4> bones;
 
   // Engine front faces are clockwise; the left-handed projection keeps that on screen.
   glFrontFace(GL_CW);
@@ -118,10 +136,17 @@ void Renderer::draw_scene(Engine& engine, int width, int height) {
     glUniformMatrix4fv(view_projection_at, 1, GL_FALSE, glm::value_ptr(view_projection));
     for (const DrawItem& d : items) {
       const Material& m = *d.material;
-      const Mat4 model = d.renderer->transform().local_to_world();
-      const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(model)));
-      glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(model));
+      const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+      glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(d.model));
       glUniformMatrix3fv(normal_at, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+      const bool skinned = d.skin && d.mesh->skinned();
+      glUniform1i(skinned_at, skinned);
+      if (skinned) {
+        bone_matrices(*d.skin, bones);
+        const GLsizei count = static_cast<GLsizei>(std::min<size_t>(bones.size(), shaders::kMaxBones));
+        glUniform1i(bone_count_at, count);
+        glUniformMatrix4fv(bones_at, count, GL_FALSE, glm::value_ptr(bones[0]));
+      }
       glUniform4f(color_at, m.color.r, m.color.g, m.color.b, m.color.a);
       glUniform1i(unlit_at, m.unlit);
       std::shared_ptr<const Texture> texture = m.texture.empty() ? nullptr : resources().find<Texture>(m.texture);
@@ -141,7 +166,10 @@ void Renderer::draw_scene(Engine& engine, int width, int height) {
       }
       const GpuMesh& g = cache_.mesh(d.mesh);
       glBindVertexArray(g.vao);
-      glDrawElements(GL_TRIANGLES, g.index_count, GL_UNSIGNED_INT, nullptr);
+      const uint32_t end = std::min<uint32_t>(d.range.first_index + d.range.index_count, g.index_count);
+      if (d.range.first_index < end)
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - d.range.first_index), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(sizeof(uint32_t) * d.range.first_index));
     }
   }
   glBindVertexArray(0);

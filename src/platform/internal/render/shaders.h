@@ -4,21 +4,40 @@
 namespace eng::shaders {
 
 inline constexpr int kMaxLights = 8;
+// Joints a skinned mesh may have on the GPU path: 64 matrices fit the smallest uniform space GL 3.3
+// promises. The object archive holds meshes to this many joints.
+inline constexpr int kMaxBones = 64;
 
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_joints;
+layout(location = 4) in vec4 a_weights;
 uniform mat4 u_model;
 uniform mat4 u_view_projection;
 uniform mat3 u_normal_matrix;
+uniform bool u_skinned;
+uniform int u_bone_count;
+uniform mat4 u_bones[64];
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
+  vec4 world;
+  if (u_skinned) {
+    mat4 skin = mat4(0.0);
+    for (int k = 0; k < 4; ++k) {
+      int j = int(a_joints[k]);
+      if (j < u_bone_count) skin += a_weights[k] * u_bones[j];
+    }
+    world = skin * vec4(a_position, 1.0);
+    v_normal = mat3(skin) * a_normal;
+  } else {
+    world = u_model * vec4(a_position, 1.0);
+    v_normal = u_normal_matrix * a_normal;
+  }
   v_world = world.xyz;
-  v_normal = u_normal_matrix * a_normal;
   v_uv = a_uv;
   gl_Position = u_view_projection * world;
 }

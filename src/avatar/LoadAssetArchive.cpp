@@ -1,0 +1,5 @@
+#include "avatar/LoadAssetArchive.h"
+
+#include "platform/reflect.h"
+
+ENG_REGISTER_TYPE(LoadAssetArchive, eng::Behaviour) {}
