@@ -86,6 +86,13 @@ void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
   });
 }
 
+eng::AdsMode ads_mode(const std::string& name) {
+  if (name == "ready") return eng::AdsMode::Ready;
+  if (name == "skipped") return eng::AdsMode::Skipped;
+  if (name == "failed") return eng::AdsMode::Failed;
+  return eng::AdsMode::None;
+}
+
 bool write_report(const std::string& path, const nlohmann::json& report) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << report.dump(2) << "\n";
@@ -119,6 +126,8 @@ int run_game(const RunOptions& o) {
   eo.seed = o.seed;
   eo.touch_screen = o.touch;
   eo.store_path = store_path(o, data_dir);
+  eo.data_dir = data_dir;
+  eo.ads = ads_mode(o.ads);
   eo.screen_width = o.width;
   eo.screen_height = o.height;
   eng::Engine engine(eo);
@@ -126,6 +135,7 @@ int run_game(const RunOptions& o) {
   if (eo.store_path != ":memory:" && !engine.store_persistent())
     return fail("the settings store " + eo.store_path + " can be neither opened nor made anew");
 
+  if (window) window->attach(engine);
   if (!start_scene(engine, o)) return fail("the start scene could not be loaded (see the line above)");
 
   // Without --frames a run lasts until the game quits.
@@ -143,7 +153,7 @@ int run_game(const RunOptions& o) {
     engine.run_frame(window ? window->frame_time() : o.dt);
     ++frames;
     if (o.hash_every > 0 && frames % o.hash_every == 0) hashes.push_back({frames, engine.state_hash()});
-    if (window && !window->end_frame(engine, frames == limit || engine.quit_requested(), window_error)) break;
+    if (window && !window->end_frame(frames == limit || engine.quit_requested(), window_error)) break;
     if (engine.quit_requested()) break;
   }
   engine.shutdown();

@@ -19,10 +19,14 @@
 
 namespace eng {
 
+class FrameSurface;
 class Log;
 class InputState;
 class SettingsStore;
 class World;
+
+// What the stand-in ad network and video service answer (platform/ad_network.h, video_ads.h).
+enum class AdsMode { None, Ready, Skipped, Failed };
 
 struct EngineOptions {
   std::string program = "sniper";  // which build list of scenes/builds.json
@@ -30,6 +34,9 @@ struct EngineOptions {
   // Sounds, meshes and textures by name: audio/*.wav, meshes/*.obj, textures/*.png.
   std::filesystem::path assets_dir = std::filesystem::path(SNIPER_SOURCE_DIR) / "assets";
   std::string store_path = ":memory:";
+  // The app's writable data folder (screenshots).
+  std::filesystem::path data_dir = std::filesystem::temp_directory_path();
+  AdsMode ads = AdsMode::None;
   uint32_t seed = 0;
   bool echo_log = true;
   // Real devices (sound card; the window later) instead of their headless twins.
@@ -69,6 +76,9 @@ class Engine {
   bool quit_requested() const;
   // Writes pending store changes, as on quit.
   void shutdown();
+  // The window that draws each frame in phase 8 and reads it back (platform/screen_capture.h);
+  // nullptr (headless) draws nothing. Not owned.
+  void set_frame_surface(FrameSurface* surface);
 
   GameObject& create_object(std::string name = "GameObject", Transform* parent = nullptr);
   // Copies a template or a live object with its whole hierarchy, remapping references inside it.
@@ -190,6 +200,8 @@ struct Application {
   static bool touch_screen();
   static int screen_width();
   static int screen_height();
+  // The app's writable data folder (EngineOptions::data_dir, --data-dir).
+  static const std::filesystem::path& data_path();
 };
 
 // Scene loading by the current engine.

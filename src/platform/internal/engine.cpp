@@ -112,6 +112,7 @@ const std::vector<SceneLoad>& Engine::scene_loads() const { return world_->scene
 DateTime Engine::local_now() const {
   return clock_start_.add_seconds(static_cast<int64_t>(world_->time().real_time));
 }
+void Engine::set_frame_surface(FrameSurface* surface) { world_->frame_surface = surface; }
 Log& Engine::log() { return world_->log(); }
 InputState& Engine::input() { return world_->input(); }
 SettingsStore& Engine::store() { return world_->store(); }
@@ -147,6 +148,7 @@ void Application::quit() { current_world().quit_requested = true; }
 bool Application::touch_screen() { return Engine::current().options().touch_screen; }
 int Application::screen_width() { return Engine::current().options().screen_width; }
 int Application::screen_height() { return Engine::current().options().screen_height; }
+const std::filesystem::path& Application::data_path() { return Engine::current().options().data_dir; }
 
 void destroy(GameObject& object, double delay) { Engine::current().destroy(object, delay); }
 void destroy(Component& component, double delay) { Engine::current().destroy(component, delay); }
