@@ -1,5 +1,6 @@
 // Screenshot and text sharing: one share per press while none is under way, the file named by the
 // clock and replaced within a second, the intents' calls, and failures that free the button.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -115,7 +116,9 @@ TEST_P(ShareFailures, GiveOneErrorLineNoIntentAndFreeTheButton) {
   frames(1);
   EXPECT_FALSE(share.isProcessing);
   EXPECT_TRUE(intents().empty());
-  ASSERT_EQ(engine.log().lines().back().level, eng::LogLevel::Error);
+  const auto& lines = engine.log().lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const eng::LogLine& l) { return l.level == eng::LogLevel::Error; }), 1);
+  ASSERT_EQ(lines.back().level, eng::LogLevel::Error);
   EXPECT_NE(engine.log().lines().back().text.find("screenshot share failed writing the file"), std::string::npos);
   for (const std::string& f : files()) EXPECT_EQ(f.find(".part"), std::string::npos) << f;
 
