@@ -124,6 +124,13 @@ void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
   });
 }
 
+eng::AdsMode ads_mode(const std::string& name) {
+  if (name == "ready") return eng::AdsMode::Ready;
+  if (name == "skipped") return eng::AdsMode::Skipped;
+  if (name == "failed") return eng::AdsMode::Failed;
+  return eng::AdsMode::None;
+}
+
 bool write_report(const std::string& path, const nlohmann::json& report) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   // Strings that are not UTF-8 (a path, a stored or logged text) are written with replacement
@@ -162,6 +169,7 @@ int run_game(const RunOptions& o) {
   eo.store_path = store_path(o, data_dir);
   eo.store_path_is_default = o.store.empty();
   eo.data_dir = data_dir;
+  eo.ads = ads_mode(o.ads);
   eo.screen_width = o.width;
   eo.screen_height = o.height;
   eo.navmesh_dir = SNIPER_NAVMESH_DIR;
@@ -170,6 +178,7 @@ int run_game(const RunOptions& o) {
   if (eo.store_path != ":memory:" && !engine.store_persistent())
     return fail("the settings store " + eo.store_path + " cannot be used (see the line above)");
 
+  if (window) window->attach(engine);
   if (!start_scene(engine, o)) return fail("the start scene could not be loaded (see the line above)");
 
   // Without --frames a run lasts until the game quits.
@@ -187,7 +196,7 @@ int run_game(const RunOptions& o) {
     engine.run_frame(window ? window->frame_time() : o.dt);
     ++frames;
     if (o.hash_every > 0 && frames % o.hash_every == 0) hashes.push_back({frames, engine.state_hash()});
-    if (window && !window->end_frame(engine, frames == limit || engine.quit_requested(), window_error)) break;
+    if (window && !window->end_frame(frames == limit || engine.quit_requested(), window_error)) break;
     if (engine.quit_requested()) break;
   }
   engine.shutdown();

@@ -65,6 +65,8 @@ ParseResult parse_run_options(int argc, char** argv) {
       ->check(kCount);
   app.add_option("--watch", o.watch, "report this object's state at the end (repeatable)");
   app.add_option("--screenshot", o.screenshot, "in a window: save the last frame as PNG");
+  app.add_option("--ads", o.ads, "what the stand-in ad and video services answer")
+      ->check(CLI::IsMember({"none", "ready", "skipped", "failed"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -29,6 +29,7 @@ struct RunOptions {
   int64_t hash_every = 0;  // the state hash every this many frames; 0: only the final one
   std::vector<std::string> watch;
   std::string screenshot;
+  std::string ads = "none";  // what the stand-in ad and video services answer
 };
 
 // Parses the command line. On a bad option it returns the one line to print and exit code 2; for

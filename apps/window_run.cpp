@@ -19,6 +19,8 @@ std::unique_ptr<WindowedRun> WindowedRun::open(const RunOptions& o, std::string&
 WindowedRun::WindowedRun(std::unique_ptr<eng::Window> window, std::string screenshot)
     : window_(std::move(window)), screenshot_(std::move(screenshot)) {}
 
+void WindowedRun::attach(eng::Engine& engine) { engine.set_frame_surface(window_.get()); }
+
 bool WindowedRun::begin_frame(eng::Engine& engine) {
   const Clock::time_point now = Clock::now();
   if (started_) frame_time_ = std::chrono::duration<double>(now - frame_start_).count();
@@ -27,8 +29,7 @@ bool WindowedRun::begin_frame(eng::Engine& engine) {
   return window_->pump_events(engine);
 }
 
-bool WindowedRun::end_frame(eng::Engine& engine, bool last, std::string& error) {
-  window_->draw(engine);
+bool WindowedRun::end_frame(bool last, std::string& error) {
   if (last && !screenshot_.empty() && !window_->save_screenshot(screenshot_, error)) return false;
   const int fps = eng::Application::target_frame_rate();
   if ((fps <= 0) != vsync_) {

@@ -19,14 +19,17 @@ class WindowedRun {
   // Null with a one-line reason when no window can be opened (no display).
   static std::unique_ptr<WindowedRun> open(const RunOptions& options, std::string& error);
 
+  // Makes the window the engine's frame surface: each frame is drawn inside the frame, before its
+  // end-of-frame routines, so that they can read it back.
+  void attach(eng::Engine& engine);
   // Feeds the window's events to the engine; false once the window was closed.
   bool begin_frame(eng::Engine& engine);
   // The real seconds since the previous frame began (the first frame: one 60th).
   double frame_time() const { return frame_time_; }
-  // Draws the frame, saves it as the screenshot when it is the last one, shows it and waits for the
+  // Saves the drawn frame as the screenshot when it is the last one, shows it and waits for the
   // game's target frame rate (-1: the display's refresh). False with a reason when the screenshot
   // cannot be written.
-  bool end_frame(eng::Engine& engine, bool last, std::string& error);
+  bool end_frame(bool last, std::string& error);
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -19,10 +19,14 @@
 
 namespace eng {
 
+class FrameSurface;
 class Log;
 class InputState;
 class SettingsStore;
 class World;
+
+// What the stand-in ad network and video service answer (platform/ad_network.h, video_ads.h).
+enum class AdsMode { None, Ready, Skipped, Failed };
 
 struct EngineOptions {
   // Which build list of scenes/builds.json; an engine without a program has no builds.
@@ -35,6 +39,7 @@ struct EngineOptions {
   bool store_path_is_default = false;
   // The app's writable data folder (--data-dir): Application::data_path().
   std::filesystem::path data_dir;
+  AdsMode ads = AdsMode::None;
   uint32_t seed = 0;
   bool echo_log = true;
   // Real devices (sound card; the window later) instead of their headless twins.
@@ -76,6 +81,9 @@ class Engine {
   bool quit_requested() const;
   // Writes pending store changes, as on quit.
   void shutdown();
+  // The window that draws each frame in phase 8 and reads it back (platform/screen_capture.h);
+  // nullptr (headless) draws nothing. Not owned.
+  void set_frame_surface(FrameSurface* surface);
 
   GameObject& create_object(std::string name = "GameObject", Transform* parent = nullptr);
   // Copies a template or a live object with its whole hierarchy, remapping references inside it.

@@ -18,6 +18,9 @@ struct HostCall {
 class HostActivity {
  public:
   void request(std::string_view method, std::vector<std::string> args);
+  // Keeps a request of the stand-in ad, video and share services in the same list, in order; each
+  // service writes its own log lines.
+  void record(std::string_view method, std::vector<std::string> args);
   const std::vector<HostCall>& calls() const { return calls_; }
 
  private:

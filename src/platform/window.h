@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/screen_capture.h"
+
 namespace eng {
 
 class Engine;
@@ -18,11 +20,11 @@ struct WindowOptions {
   bool vsync = true;  // used when the game asks for no frame rate (-1)
 };
 
-class Window {
+class Window : public FrameSurface {
  public:
   // Opens the window; null with a one-line reason in `error` when there is no display or no GL 3.3.
   static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
-  ~Window();
+  ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
@@ -32,6 +34,9 @@ class Window {
   bool pump_events(Engine& engine);
   // Draws the engine's current world into the back buffer.
   void draw(Engine& engine);
+  // The engine's frame surface (Engine::set_frame_surface): draw, then the back buffer read back.
+  void draw_frame(Engine& engine) override { draw(engine); }
+  RgbImage read_frame() override;
   // Shows the drawn frame.
   void present();
   // Writes the drawn back buffer (before present) as a PNG; false with a reason in `error`.

@@ -34,11 +34,13 @@ class SniperRun : public ::testing::Test {
     std::ofstream(path(name), std::ios::binary) << text;
   }
 
-  RunResult run(const std::string& args, const std::string& report = "report.json") const {
+  // `data_dir` empty: the scratch folder.
+  RunResult run(const std::string& args, const std::string& report = "report.json",
+                const std::filesystem::path& data_dir = {}) const {
     const char* build = std::getenv("SNIPER_BUILD_DIR");
     std::string exe = std::string(build ? build : "build") + "/apps/sniper";
     std::string report_arg = report.empty() ? "" : " --report " + path(report).string();
-    std::string cmd = exe + " --data-dir " + dir_.string() + report_arg + " " + args + " 2>" + path("stderr.txt").string();
+    std::string cmd = exe + " --data-dir " + (data_dir.empty() ? dir_ : data_dir).string() + report_arg + " " + args + " 2>" + path("stderr.txt").string();
     RunResult r;
     int status = std::system(cmd.c_str());
     r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

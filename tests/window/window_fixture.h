@@ -34,8 +34,13 @@ class WindowTest : public ::testing::Test {
     o.program = "sniper";
     o.scenes_dir = std::string(SNIPER_SOURCE_DIR) + "/tests/window/fixtures";
     o.echo_log = false;
+    o.data_dir = data_dir();
     engine_ = std::make_unique<eng::Engine>(o);
     ASSERT_TRUE(engine_->load_scene_now(0));
+  }
+
+  static std::filesystem::path data_dir() {
+    return std::filesystem::temp_directory_path() / ("sniper-window-data-" + std::to_string(::getpid()));
   }
 
   // Runs frames through the window and returns the last one as drawn.

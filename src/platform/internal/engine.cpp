@@ -115,6 +115,7 @@ const std::vector<SceneLoad>& Engine::scene_loads() const { return world_->scene
 DateTime Engine::local_now() const {
   return clock_start_.add_seconds(static_cast<int64_t>(world_->time().real_time));
 }
+void Engine::set_frame_surface(FrameSurface* surface) { world_->frame_surface = surface; }
 Log& Engine::log() { return world_->log(); }
 InputState& Engine::input() { return world_->input(); }
 SettingsStore& Engine::store() { return world_->store(); }

@@ -129,6 +129,7 @@ class World {
   TimeState& time() { return time_; }
   const EngineOptions& options() const { return options_; }
   bool quit_requested = false;
+  FrameSurface* frame_surface = nullptr;  // draws the frame in phase 8 (a window run)
   int target_frame_rate = -1;
   int sleep_timeout = -1;
 

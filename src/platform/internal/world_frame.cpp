@@ -4,6 +4,7 @@
 
 #include "platform/internal/world.h"
 #include "platform/text_checks.h"
+#include "platform/screen_capture.h"
 
 namespace eng {
 
@@ -104,6 +105,7 @@ void World::run_frame(double real_dt) {
   run_hook_list(kListLateUpdate, "late_update", &Behaviour::late_update);
   for (auto& s : services_) s->draw();
   run_hook_list(kListOnGui, "on_gui", &Behaviour::on_gui);
+  if (frame_surface) frame_surface->draw_frame(engine_);
   in_end_of_frame_ = true;                                         // 9
   resume_routines(WaitKind::EndOfFrame);
   in_end_of_frame_ = false;

@@ -28,6 +28,9 @@ void Renderer::draw(Engine& engine, int width, int height) {
   begin_quads(width, height);
   draw_canvases(engine);
   draw_gui();
+  draw_ads(width, height);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
   cache_.end_frame();
 }
 

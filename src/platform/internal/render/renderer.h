@@ -45,6 +45,8 @@ class Renderer {
   void draw_canvases(Engine& engine);
   void draw_ui_object(const GameObject& object);
   void draw_gui();
+  // The stand-in ads that are shown, above everything of the game's.
+  void draw_ads(int width, int height);
   void begin_quads(int width, int height);
   void quad(const Quad& q);
   // Text laid out in a rectangle by its anchor, wrapped at the rectangle's width when asked.

@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "platform/transform.h"
 #include "platform/ui.h"
+#include "platform/internal/ads/ad_service.h"
 #include "platform/internal/render/renderer.h"
 #include "platform/internal/ui/ui_service.h"
 
@@ -137,8 +138,16 @@ void Renderer::draw_gui() {
         break;
     }
   }
-  glBindVertexArray(0);
-  glDisable(GL_BLEND);
+}
+
+void Renderer::draw_ads(int width, int height) {
+  static const Color kAdBox{0.5f, 0.5f, 0.5f, 1};
+  static const Color kFullScreenAd{0.08f, 0.08f, 0.08f, 1};
+  static const Color kLabel{1, 1, 1, 1};
+  for (const AdOverlay& ad : ad_service().overlays(static_cast<float>(width), static_cast<float>(height))) {
+    quad({ad.rect, ad.label == "Ad" ? kAdBox : kFullScreenAd});
+    text(ad.label, ad.rect, kGuiFontSize, kLabel, TextAnchor::MiddleCenter, false);
+  }
 }
 
 }  // namespace eng

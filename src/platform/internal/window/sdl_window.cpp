@@ -150,6 +150,23 @@ void Window::draw(Engine& engine) {
 
 void Window::present() { SDL_GL_SwapWindow(impl_->window); }
 
+RgbImage Window::read_frame() {
+  RgbImage image;
+  image.width = width();
+  image.height = height();
+  image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, image.width, image.height, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
+  // GL rows start at the bottom: swap them in place to make the picture upright.
+  const size_t stride = static_cast<size_t>(image.width) * 3;
+  for (int y = 0; y < image.height / 2; ++y)
+    std::swap_ranges(image.rgb.begin() + static_cast<std::ptrdiff_t>(y * stride),
+                     image.rgb.begin() + static_cast<std::ptrdiff_t>((y + 1) * stride),
+                     image.rgb.begin() + static_cast<std::ptrdiff_t>((image.height - 1 - y) * stride));
+  return image;
+}
+
 bool Window::save_screenshot(const std::filesystem::path& file, std::string& error) {
   const int w = width(), h = height();
   std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
