@@ -55,3 +55,31 @@ TEST(TextRaster, MissingFontFileIsAReasonNotACrash) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// Pixels of a bitmap that are inked and close to a colour.
+int inked_in(const TextBitmap& b, uint8_t r, uint8_t g, uint8_t bl) {
+  int n = 0;
+  for (size_t i = 0; i + 3 < b.rgba.size(); i += 4)
+    n += b.rgba[i + 3] > 128 && b.rgba[i] == r && b.rgba[i + 1] == g && b.rgba[i + 2] == bl;
+  return n;
+}
+
+TEST(TextRaster, ColourRunsDrawInTheirColoursWithoutTheirTags) {
+  TextRaster raster;
+  ASSERT_TRUE(raster.ok()) << raster.error();
+  const Color blue{0, 0, 1, 1};
+  const TextBitmap runs = raster.render_runs(color_runs("杀死<color=red>恐怖分子</color>"), blue, 32);
+  const TextBitmap plain = raster.render("杀死恐怖分子", 32);
+  EXPECT_GT(inked_in(runs, 255, 0, 0), 30);
+  EXPECT_GT(inked_in(runs, 0, 0, 255), 30);
+  EXPECT_NEAR(runs.width, plain.width, 8);  // the tags take no room
+  const TextBitmap wrapped = raster.render_runs(color_runs("<color=red>狙击手狙击手狙击手</color>"), blue, 20, 70);
+  EXPECT_LE(wrapped.width, 70);
+  EXPECT_EQ(wrapped.height, 3 * raster.line_height(20));
+}
+
+}  // namespace
+}  // namespace eng

@@ -95,6 +95,20 @@ const GpuTexture& GpuCache::text(TextRaster& raster, const std::string& text, in
   return it->second.gpu;
 }
 
+const GpuTexture& GpuCache::color_text(TextRaster& raster, const std::string& text, const std::vector<ColorRun>& runs,
+                                       Color base, int pixel_size, int wrap_width) {
+  std::string key = "runs:" + std::to_string(pixel_size) + ":" + std::to_string(wrap_width) + ":" +
+                    std::to_string(base.r) + "," + std::to_string(base.g) + "," + std::to_string(base.b) + "," +
+                    std::to_string(base.a) + ":" + text;
+  auto [it, added] = texts_.try_emplace(std::move(key));
+  if (added) {
+    TextBitmap b = raster.render_runs(runs, base, pixel_size, wrap_width);
+    if (b.width > 0 && b.height > 0) it->second.gpu = upload_rgba(b.width, b.height, b.rgba.data(), false);
+  }
+  it->second.last_used = frame_;
+  return it->second.gpu;
+}
+
 void GpuCache::end_frame() {
   ++frame_;
   std::erase_if(texts_, [this](auto& entry) {

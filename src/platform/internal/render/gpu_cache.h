@@ -38,6 +38,9 @@ class GpuCache {
   const GpuTexture& texture(const std::shared_ptr<const Texture>& texture);
   // A string at a pixel size and wrap width; empty (id 0) when it renders nothing.
   const GpuTexture& text(TextRaster& raster, const std::string& text, int pixel_size, int wrap_width);
+  // Colour runs of a string, its colours baked in (drawn untinted); uncoloured runs in `base`.
+  const GpuTexture& color_text(TextRaster& raster, const std::string& text, const std::vector<ColorRun>& runs,
+                               Color base, int pixel_size, int wrap_width);
   // Drops the text textures not drawn for a while (texts that change every frame).
   void end_frame();
 

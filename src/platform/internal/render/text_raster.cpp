@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 
 #include <SDL2/SDL.h>
@@ -14,6 +15,39 @@ namespace {
 // Face 2 of Debian's Noto Sans CJK collection is the Simplified Chinese one.
 constexpr int kSimplifiedChineseFace = 2;
 constexpr int kMaxPixelSize = 512;
+
+// The byte length of the UTF-8 sequence a lead byte starts (1 for a stray continuation byte).
+size_t utf8_length(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+struct Glyph {
+  std::string bytes;
+  Color color;
+  int width;
+};
+
+uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+// Draws white text coverage of `surface` into `out` at (x, y) in a colour; where glyphs meet, the
+// stronger coverage wins.
+void blit_colored(const SDL_Surface& surface, Color color, int x, int y, TextBitmap& out) {
+  const auto* src = static_cast<const uint8_t*>(surface.pixels);
+  for (int row = 0; row < surface.h && y + row < out.height; ++row)
+    for (int col = 0; col < surface.w && x + col < out.width; ++col) {
+      const uint8_t coverage = src[static_cast<ptrdiff_t>(row) * surface.pitch + col * 4 + 3];
+      uint8_t* dst = out.rgba.data() + (static_cast<size_t>(y + row) * out.width + (x + col)) * 4;
+      const uint8_t alpha = static_cast<uint8_t>(std::lround(coverage * std::clamp(color.a, 0.f, 1.f)));
+      if (alpha <= dst[3]) continue;
+      dst[0] = channel(color.r);
+      dst[1] = channel(color.g);
+      dst[2] = channel(color.b);
+      dst[3] = alpha;
+    }
+}
 
 }  // namespace
 
@@ -80,6 +114,60 @@ TextBitmap TextRaster::render(std::string_view text, int pixel_size, int wrap_wi
   for (int y = 0; y < out.height; ++y)
     std::copy_n(src + static_cast<ptrdiff_t>(y) * rgba->pitch, out.width * 4, out.rgba.data() + static_cast<size_t>(y) * out.width * 4);
   SDL_FreeSurface(rgba);
+  return out;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+TextBitmap TextRaster::render_runs(const std::vector<ColorRun>& runs, Color base, int pixel_size, int wrap_width) {
+  TextBitmap out;
+  TTF_Font* f = font(pixel_size);
+  if (!f) return out;
+  std::vector<std::vector<Glyph>> lines(1);
+  int x = 0;
+  int widest = 0;
+  for (const ColorRun& run : runs) {
+    for (size_t i = 0; i < run.text.size();) {
+      const size_t n = std::min(utf8_length(static_cast<unsigned char>(run.text[i])), run.text.size() - i);
+      std::string bytes(run.text.substr(i, n));
+      i += n;
+      if (bytes == "\n") {
+        lines.emplace_back();
+        x = 0;
+        continue;
+      }
+      int w = 0;
+      int h = 0;
+      if (TTF_SizeUTF8(f, bytes.c_str(), &w, &h) != 0) continue;
+      if (wrap_width > 0 && x > 0 && x + w > wrap_width) {
+        lines.emplace_back();
+        x = 0;
+      }
+      lines.back().push_back({std::move(bytes), run.color.value_or(base), w});
+      x += w;
+      widest = std::max(widest, x);
+    }
+  }
+  const int skip = TTF_FontLineSkip(f);
+  if (widest == 0) return out;
+  out.width = widest;
+  out.height = skip * static_cast<int>(lines.size());
+  out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+  for (size_t line = 0; line < lines.size(); ++line) {
+    int at = 0;
+    for (const Glyph& g : lines[line]) {
+      if (SDL_Surface* rendered = TTF_RenderUTF8_Blended(f, g.bytes.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0)) {
+          blit_colored(*rgba, g.color, at, static_cast<int>(line) * skip, out);
+          SDL_FreeSurface(rgba);
+        }
+        SDL_FreeSurface(rendered);
+      }
+      at += g.width;
+    }
+  }
   return out;
 }
 

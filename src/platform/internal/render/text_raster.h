@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/internal/text/color_runs.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
@@ -33,6 +35,9 @@ class TextRaster {
   // UTF-8 text at a pixel size, wrapped at wrap_width pixels (0: one line per '\n'). Empty text or
   // a failing font give an empty bitmap.
   TextBitmap render(std::string_view text, int pixel_size, int wrap_width = 0);
+  // Colour runs (uncoloured ones in `base`) laid out glyph by glyph and wrapped at wrap_width pixels
+  // (0: one line per '\n'), with their colours in the bitmap.
+  TextBitmap render_runs(const std::vector<ColorRun>& runs, Color base, int pixel_size, int wrap_width = 0);
   // The height of one line at a pixel size.
   int line_height(int pixel_size);
 

@@ -71,12 +71,16 @@ void Renderer::quad(const Quad& q) {
 void Renderer::text(const std::string& s, const Rect& rect, int pixel_size, Color color, TextAnchor anchor, bool wrap) {
   if (s.empty() || pixel_size <= 0) return;
   const int wrap_width = wrap ? std::max(1, static_cast<int>(rect.width)) : 0;
-  const GpuTexture& t = cache_.text(text_, s, pixel_size, wrap_width);
+  const std::vector<ColorRun> runs = color_runs(s);
+  const bool colored = has_color_run(runs);
+  const GpuTexture& t = colored ? cache_.color_text(text_, s, runs, color, pixel_size, wrap_width)
+                                : cache_.text(text_, s, pixel_size, wrap_width);
   if (!t.id) return;
   const Vec2 size{static_cast<float>(t.width), static_cast<float>(t.height)};
   const Vec2 at = anchored_origin(rect, size, anchor);
-  // Text bitmaps have their rows from the top: the quad's bottom samples t = 1.
-  quad({Rect{at.x, at.y, size.x, size.y}, color, t.id, Vec4(0, 1, 1, 0)});
+  // Text bitmaps have their rows from the top: the quad's bottom samples t = 1. Colour runs carry
+  // their colours in the bitmap.
+  quad({Rect{at.x, at.y, size.x, size.y}, colored ? Color{1, 1, 1, 1} : color, t.id, Vec4(0, 1, 1, 0)});
 }
 
 void Renderer::draw_canvases(Engine& engine) {
