@@ -1,5 +1,6 @@
 #include "headless_run.h"
 
+#include "aim.h"
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,6 @@
 #include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/ui.h"
-#include "player/FPSController.h"
 #include "report.h"
 #include "window_run.h"
 
@@ -35,23 +35,8 @@ bool start_scene(eng::Engine& engine, const RunOptions& o) {
 }
 
 // The input script's UI-phase events.
-// Turns the active look controller so that the view centre points at the object.
-void aim(eng::Engine& engine, const std::string& path) {
-  eng::GameObject* target = engine.find(path);
-  if (!target) {
-    engine.log().warning("runner", "aim " + path + ": no active object at that path");
-    return;
-  }
-  for (FPSController* look : engine.find_objects_of_type<FPSController>()) {
-    if (!look->is_active_and_enabled()) continue;
-    look->LookAt(target->transform().position());
-    return;
-  }
-  engine.log().warning("runner", "aim " + path + ": there is no camera rig to turn");
-}
-
-void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
-  engine.post_ui_action([&engine, &e] {
+void post_ui_event(eng::Engine& engine, const Aim& aim, const eng::ScriptEvent& e) {
+  engine.post_ui_action([&engine, &aim, &e] {
     switch (e.kind) {
       case eng::ScriptEventKind::Call: {
         size_t dot = e.name.find('.');
@@ -75,7 +60,7 @@ void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
         }
         break;
       case eng::ScriptEventKind::Aim:
-        aim(engine, e.name);
+        aim.aim(engine, e);
         break;
       default:
         break;
@@ -129,14 +114,16 @@ int run_game(const RunOptions& o) {
   int64_t frames = 0;
   const int64_t limit = o.frames.value_or(-1);
   std::vector<const eng::ScriptEvent*> ui_events;
+  Aim aim(script ? *script : eng::InputScript{});
   std::string window_error;
   while (limit < 0 || frames < limit) {
     if (window && !window->begin_frame(engine)) break;
     if (script) {
       eng::apply_events_for_frame(*script, frames + 1, engine.input(), ui_events);
-      for (const eng::ScriptEvent* e : ui_events) post_ui_event(engine, *e);
+      for (const eng::ScriptEvent* e : ui_events) post_ui_event(engine, aim, *e);
     }
     engine.run_frame(window ? window->frame_time() : o.dt);
+    aim.after_frame(engine);
     ++frames;
     if (window && !window->end_frame(engine, frames == limit || engine.quit_requested(), window_error)) break;
     if (engine.quit_requested()) break;

@@ -7,7 +7,8 @@
 //               {"frame": 5, "button": "Fire", "down": true},
 //               {"frame": 6, "click": "Canvas/Pause/Resume"},
 //               {"frame": 7, "call": "GunHanddle.Shoot"},
-//               {"frame": 8, "aim": "Targets/Enemy1"}]}
+//               {"frame": 8, "aim": "Targets/Enemy1"},
+//               {"frame": 9, "aim": "Car/Driver/Head", "intercept": true}]}
 //
 // Every event has a non-negative integer "frame" and exactly one action; no other fields are allowed.
 // Key and axis names must be engine names; a touch must begin before it moves or ends, and cannot
@@ -32,6 +33,7 @@ struct ScriptEvent {
   Key key = Key::Space;          // Key
   Axis axis = Axis::Horizontal;  // Axis
   bool down = false;             // Key, Button
+  bool intercept = false;        // Aim: where the object will be when the bullet reaches it
   float value = 0;               // Axis
   int touch_id = 0;              // Touch
   TouchPhase phase = TouchPhase::Began;

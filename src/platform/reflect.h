@@ -38,6 +38,17 @@ struct FieldInfo {
   std::function<void*(Component&)> address;
   // Copies the field from one component to another of the same type, remapping references.
   std::function<void(Component& to, const Component& from, const RefRemap& remap)> copy;
+  // The field's validity test, when it has one: scene loading refuses a value it fails, saying
+  // what was expected.
+  std::function<bool(const void* value)> valid;
+  std::string expected;
+};
+
+// A validity test of a field of type M, and the values it takes in words ("a number from 0 to 10").
+template <class M>
+struct FieldCheck {
+  bool (*valid)(const M&);
+  const char* expected;
 };
 
 struct MethodInfo {
@@ -199,6 +210,14 @@ class TypeBuilder {
     info_.fields.push_back(std::move(f));
     return *this;
   }
+  // A field whose scene values must pass a test.
+  template <class M>
+  TypeBuilder& field(std::string name, M T::*member, FieldCheck<M> check) {
+    field(std::move(name), member);
+    info_.fields.back().valid = [valid = check.valid](const void* value) { return valid(*static_cast<const M*>(value)); };
+    info_.fields.back().expected = check.expected;
+    return *this;
+  }
 
   // A method callable by name; with arguments it is reachable by messages whose arguments match.
   template <class R, class C, class... Args>
@@ -297,6 +316,10 @@ void register_type(const char* name, void (*describe)(TypeBuilder<T>&)) {
 #define ENG_FIELD(member)                                      \
   type.field(::eng::detail::scene_field_name(#member),         \
              &std::remove_reference_t<decltype(type)>::Class::member)
+// The same, with a validity test (an eng::FieldCheck) that scene loading applies.
+#define ENG_FIELD_CHECKED(member, check)                       \
+  type.field(::eng::detail::scene_field_name(#member),         \
+             &std::remove_reference_t<decltype(type)>::Class::member, check)
 #define ENG_METHOD(member) \
   type.template method<&std::remove_reference_t<decltype(type)>::Class::member>(#member)
 #define ENG_RECEIVER(member) \

@@ -46,6 +46,24 @@ TEST_F(EngineTest, TemplateInstancesInAScene) {
   EXPECT_EQ(engine.find_objects_of_type<Recorder>().size(), 3u);
 }
 
+TEST_F(EngineTest, SetEntriesSwitchComponentsAndObjectsOfACopy) {
+  ASSERT_TRUE(engine.load_scene_text(R"({"scene": "set", "templates": [
+      {"id": "t", "name": "T", "components": [{"type": "Recorder"}], "children": [{"name": "Part", "components": [{"type": "Recorder"}]}]}],
+    "objects": [{"id": "a", "template": "t", "name": "A", "set": [
+      {"type": "Recorder", "enabled": false},
+      {"path": "Part", "active": false},
+      {"path": "Part", "type": "Recorder", "enabled": false, "fields": {"label": "off"}}]},
+      {"id": "b", "template": "t", "name": "B"}]})"));
+  engine.run_frame(0.01);
+  EXPECT_FALSE(engine.find("A")->require_component<Recorder>().enabled());
+  ASSERT_NE(engine.find_any("A/Part"), nullptr);
+  EXPECT_FALSE(engine.find_any("A/Part")->active_self());
+  EXPECT_FALSE(engine.find_any("A/Part")->require_component<Recorder>().enabled());
+  EXPECT_EQ(engine.find_any("A/Part")->require_component<Recorder>().label, "off");
+  EXPECT_TRUE(engine.find("B")->require_component<Recorder>().enabled());  // the template keeps its own
+  EXPECT_NE(engine.find("B/Part"), nullptr);
+}
+
 TEST_F(EngineTest, ReferencesByIdResolveByFieldType) {
   ASSERT_TRUE(engine.load_scene_text(R"({"scene": "refs", "objects": [
     {"id": "a", "name": "A", "components": [{"type": "Recorder", "fields": {
@@ -128,7 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "no template 'none'"},
         BadScene{"include_outside", R"({"scene": "s", "include": ["../secret.json"]})",
                  "must be a path inside the scenes folder"},
-        BadScene{"no_name", R"({"objects": []})", "\"scene\" must name the scene"}),
+        BadScene{"no_name", R"({"objects": []})", "\"scene\" must name the scene"},
+        BadScene{"set_enabled_without_type", R"({"scene": "s", "templates": [{"id": "t", "components": [{"type": "Recorder"}]}],
+                    "objects": [{"id": "o", "template": "t", "set": [{"enabled": false}]}]})",
+                 "object 'o', field 'set': \"fields\" and \"enabled\" need the component's \"type\""},
+        BadScene{"set_nothing", R"({"scene": "s", "templates": [{"id": "t"}],
+                    "objects": [{"id": "o", "template": "t", "set": [{"path": ""}]}]})",
+                 "each entry needs \"fields\", \"enabled\" or \"active\""},
+        BadScene{"set_unknown_key", R"({"scene": "s", "templates": [{"id": "t"}],
+                    "objects": [{"id": "o", "template": "t", "set": [{"active": true, "visible": true}]}]})",
+                 "object 'o', field 'set': unknown key \"visible\""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(EngineTest, ABrokenBuildListSceneKeepsTheCurrentOne) {
