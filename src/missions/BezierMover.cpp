@@ -1,5 +1,6 @@
 #include "missions/BezierMover.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "missions/AIWayPoints.h"
@@ -32,12 +33,11 @@ constexpr eng::FieldCheck<float> kValidTime{&BezierMover::valid_time, "a number 
 
 bool BezierMover::valid_time(const float& t) { return std::isfinite(t) && t >= 0 && t <= kLargestTime; }
 
-const AIWayPoints& BezierMover::route() const { return waypointscontainer->require_component<AIWayPoints>(); }
-
 void BezierMover::update() { Move(false); }
 
 void BezierMover::Move(bool) {
-  if (route().waypoints.empty()) {
+  const auto& waypoints = waypointscontainer->require_component<AIWayPoints>().waypoints;
+  if (waypoints.empty()) {
     if (!warned_empty_) eng::log_warning("BezierMover", "'" + game_object().name() + "': the route has no waypoints");
     warned_empty_ = true;
     return;
@@ -45,40 +45,52 @@ void BezierMover::Move(bool) {
   const float step = speed * eng::Time::delta_time();
   const float reach = step * step;
   const Vec3 here = transform().position();
+  const Window route = window_at(waypoints, std::floor(static_cast<double>(time)));
   float lo = time;
   float hi = time + 1;
   float mid = (lo + hi) / 2;
   // From 1024 on the floats are spaced wider than the tolerance: the search then ends where the
   // midpoint can no longer part from an end.
   while (hi - lo > kTolerance && mid != lo && mid != hi) {
-    if (squared_distance(here, Plot(mid)) > reach)
+    if (squared_distance(here, plot_in(route, mid)) > reach)
       hi = mid;
     else
       lo = mid;
     mid = (lo + hi) / 2;
   }
   time = mid;
-  const Vec3 position = Plot(time);
-  const Vec3 ahead = Plot(time + 0.001f);
+  const Vec3 position = plot_in(route, time);
+  const Vec3 ahead = plot_in(route, time + 0.001f);
   transform().set_position(position);
   // A zero look direction (one waypoint, coinciding points) keeps the rotation.
   if (eng::normalized(ahead - position) != eng::vec3::zero) transform().set_rotation(eng::look_rotation(ahead - position));
 }
 
 Vec3 BezierMover::Plot(float t) const {
-  const auto& points = route().waypoints;
-  const size_t n = points.size();
-  if (n == 0) return transform().position();
-  const double k = std::floor(static_cast<double>(t));
-  const float u = std::isfinite(t) ? static_cast<float>(t - k) : 0;
-  auto at = [&](double step) { return points[wrap(k + step, n)]->position(); };
+  const auto& waypoints = waypointscontainer->require_component<AIWayPoints>().waypoints;
+  if (waypoints.empty()) return transform().position();
+  return plot_in(window_at(waypoints, std::floor(static_cast<double>(t))), t);
+}
+
+BezierMover::Window BezierMover::window_at(const std::vector<eng::Ref<eng::Transform>>& waypoints, double k0) {
+  Window w;
+  w.k0 = std::isfinite(k0) ? k0 : 0;
+  for (size_t i = 0; i < w.points.size(); ++i)
+    w.points[i] = waypoints[wrap(w.k0 + static_cast<double>(i) - 1, waypoints.size())]->position();
   // Tangent at a waypoint: the bisector of the directions to its neighbours on the loop.
-  auto tangent = [](Vec3 prev, Vec3 p, Vec3 next) {
-    return eng::normalized(eng::normalized(next - p) - eng::normalized(prev - p));
-  };
-  const Vec3 before = at(-1), p0 = at(0), p3 = at(1), after = at(2);
-  const Vec3 p1 = p0 + tangentLengths * tangent(before, p0, p3);
-  const Vec3 p2 = p3 - tangentLengths * tangent(p0, p3, after);
+  for (size_t i = 1; i + 1 < w.points.size(); ++i)
+    w.tangents[i] = eng::normalized(eng::normalized(w.points[i + 1] - w.points[i]) - eng::normalized(w.points[i - 1] - w.points[i]));
+  return w;
+}
+
+Vec3 BezierMover::plot_in(const Window& w, float t) const {
+  const double k = std::isfinite(t) ? std::floor(static_cast<double>(t)) : w.k0;
+  const float u = std::isfinite(t) ? static_cast<float>(t - k) : 0;
+  // Slot of waypoint k within the window (k0 - 1 sits in slot 0).
+  const auto first = static_cast<size_t>(std::clamp(k - w.k0, 0.0, 2.0)) + 1;
+  const Vec3 p0 = w.points[first], p3 = w.points[first + 1];
+  const Vec3 p1 = p0 + tangentLengths * w.tangents[first];
+  const Vec3 p2 = p3 - tangentLengths * w.tangents[first + 1];
   return CubicBezier(p0, p1, p2, p3, u);
 }
 

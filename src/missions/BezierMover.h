@@ -2,10 +2,14 @@
 // Moves its object at a constant speed along the closed cubic Bezier spline through the waypoints
 // of a route (AIWayPoints on `waypointscontainer`) and turns it to face along the curve. Other
 // behaviours steer it only by `speed` and by enabling or disabling it.
+#include <array>
+#include <vector>
+
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "platform/transform.h"
 
 class AIWayPoints;
 
@@ -27,6 +31,15 @@ class BezierMover : public eng::Behaviour {
   static bool valid_time(const float& t);
 
  private:
-  const AIWayPoints& route() const;
+  // The waypoints around whole step k0, from k0 - 1 to k0 + 4, and the tangents at those with both
+  // neighbours inside: every evaluation of one step lies within two steps of its start. They are
+  // read from their transforms for each step, so a moved waypoint reshapes the route at once.
+  struct Window {
+    double k0 = 0;
+    std::array<eng::Vec3, 6> points{};
+    std::array<eng::Vec3, 6> tangents{};
+  };
+  static Window window_at(const std::vector<eng::Ref<eng::Transform>>& waypoints, double k0);
+  eng::Vec3 plot_in(const Window& w, float t) const;
   bool warned_empty_ = false;
 };
