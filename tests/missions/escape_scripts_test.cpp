@@ -7,12 +7,14 @@
 #include "missions/BezierMover.h"
 #include "missions/DamageManager.h"
 #include "missions/GuiScript.h"
+#include "missions/Level02Walk.h"
 #include "missions/Level14First.h"
 #include "missions/Level15.h"
 #include "missions/Level3.h"
 #include "missions/Level7.h"
 #include "missions/MissionTable.h"
 #include "platform/animation.h"
+#include "platform/collider.h"
 #include "platform/ui_graphics.h"
 #include "player/General.h"
 #include "player/Gun.h"
@@ -249,6 +251,37 @@ TEST_F(ScriptTest, Level15SlowsItsTargetAsItsHitPointsFall) {
     EXPECT_FLOAT_EQ(any("Script").require_component<Level15>().temp, static_cast<float>(s.hp));
     EXPECT_FLOAT_EQ(any("Bar").require_component<eng::Image>().fill_amount(), s.hp / 500.f);
   }
+}
+
+// The contact rules, by the tag of the other collider.
+TEST_F(ScriptTest, TriggerContactsByTag) {
+  auto touch = [this](eng::Behaviour& script, const char* tag) {
+    eng::GameObject& zone = engine.create_object(tag);
+    zone.set_tag(tag);
+    script.on_trigger_enter(zone.add_component<eng::BoxCollider>());
+  };
+  start(kScripts[1], 50);
+  touch(*any("Script").get_component<EscapeScript>(), "stopper");
+  EXPECT_TRUE(Level02Walk::escape);
+  EXPECT_FALSE(any("Walker").active_self());
+  EXPECT_TRUE(GuiScript::failed);
+
+  start(kScripts[9], 50);
+  any("Walker").set_active(false);
+  any("Dummy").set_active(true);
+  touch(*any("Script").get_component<EscapeScript>(), "stop");
+  EXPECT_FALSE(any("Car").require_component<BezierMover>().enabled());
+  EXPECT_FALSE(any("Dummy").active_self());
+  EXPECT_TRUE(any("Walker").active_self());
+  EXPECT_TRUE(playing("Walker", "walk"));
+  EXPECT_FLOAT_EQ(speed("Walker"), 2);
+
+  // "over" reports a failure without the escape flag: the mission flow then opens no panel.
+  start(kScripts[10], 50);
+  touch(*any("Script").get_component<EscapeScript>(), "over");
+  EXPECT_FALSE(Level14First::escape);
+  EXPECT_FALSE(any("Script").active_self());
+  EXPECT_TRUE(engine.log().contains("over"));
 }
 
 TEST_F(ScriptTest, ATickAtARemovedTargetEndsBeforeTheCompletionWithAnError) {
