@@ -10,6 +10,7 @@
 //     ENG_RECEIVER(ApplyDamage);  // reachable by messages
 //     ENG_STATIC(shot);           // "GunHanddle.shot", reset for every engine instance
 //     type.field("other_name", &GunHanddle::member);  // only where the scene name differs
+//     ENG_FIELD_CHECKED(time, kValidTime);  // scene loading refuses values kValidTime (a FieldCheck) fails
 //   }
 //
 // A static of a plain class (no component) is an eng::Static<T>, which registers itself where it is
