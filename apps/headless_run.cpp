@@ -12,7 +12,7 @@
 #include "platform/settings_store.h"
 #include "platform/text_checks.h"
 #include "platform/ui.h"
-#include "player/FPSController.h"
+#include "aim.h"
 #include "report.h"
 #include "window_run.h"
 
@@ -61,22 +61,6 @@ bool start_scene(eng::Engine& engine, const RunOptions& o) {
   return engine.load_scene_now(o.build.value_or(0));
 }
 
-// The input script's UI-phase events.
-// Turns the active look controller so that the view centre points at the object.
-void aim(eng::Engine& engine, const std::string& path) {
-  eng::GameObject* target = engine.find(path);
-  if (!target) {
-    engine.log().warning("runner", "aim " + eng::excerpt(path) + ": no active object at that path");
-    return;
-  }
-  for (FPSController* look : engine.find_objects_of_type<FPSController>()) {
-    if (!look->is_active_and_enabled()) continue;
-    look->LookAt(target->transform().position());
-    return;
-  }
-  engine.log().warning("runner", "aim " + eng::excerpt(path) + ": there is no camera rig to turn");
-}
-
 // Sends the input script's by-name message with its one argument, as the host activity would.
 void send_message(eng::Engine& engine, const eng::ScriptEvent& e) {
   eng::GameObject* to = engine.find(e.name);
@@ -88,8 +72,9 @@ void send_message(eng::Engine& engine, const eng::ScriptEvent& e) {
   engine.send_message(*to, e.method, {std::move(arg)}, true);
 }
 
-void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
-  engine.post_ui_action([&engine, &e] {
+// The input script's UI-phase events.
+void post_ui_event(eng::Engine& engine, const Aim& aim, const eng::ScriptEvent& e) {
+  engine.post_ui_action([&engine, &aim, &e] {
     switch (e.kind) {
       case eng::ScriptEventKind::Call: {
         size_t dot = e.name.find('.');
@@ -113,7 +98,7 @@ void post_ui_event(eng::Engine& engine, const eng::ScriptEvent& e) {
         }
         break;
       case eng::ScriptEventKind::Aim:
-        aim(engine, e.name);
+        aim.aim(engine, e);
         break;
       case eng::ScriptEventKind::Message:
         send_message(engine, e);
@@ -186,14 +171,16 @@ int run_game(const RunOptions& o) {
   const int64_t limit = o.frames.value_or(-1);
   std::vector<const eng::ScriptEvent*> ui_events;
   std::vector<FrameHash> hashes;
+  Aim aim(script ? *script : eng::InputScript{});
   std::string window_error;
   while (limit < 0 || frames < limit) {
     if (window && !window->begin_frame(engine)) break;
     if (script) {
       eng::apply_events_for_frame(*script, frames + 1, engine.input(), ui_events);
-      for (const eng::ScriptEvent* e : ui_events) post_ui_event(engine, *e);
+      for (const eng::ScriptEvent* e : ui_events) post_ui_event(engine, aim, *e);
     }
     engine.run_frame(window ? window->frame_time() : o.dt);
+    aim.after_frame(engine);
     ++frames;
     if (o.hash_every > 0 && frames % o.hash_every == 0) hashes.push_back({frames, engine.state_hash()});
     if (window && !window->end_frame(frames == limit || engine.quit_requested(), window_error)) break;

@@ -12,6 +12,8 @@ inline constexpr int kFirstMission = 3;  // missions run from here on
 inline constexpr int kLevel02WalkMission = 5;
 inline constexpr int kLevel5Mission = 9;
 inline constexpr int kLevel9Mission = 14;
+inline constexpr int kDealerCar = 12;  // the car chase whose escape script completes at two kills
+inline constexpr int kConvoy = 15;     // the convoy, whose car also gets away from farther off
 inline constexpr int kLoading = 21;
 
 // Builds whose HUD shows no distance to the target, though they are missions.

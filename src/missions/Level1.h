@@ -1,9 +1,14 @@
 #pragma once
-// Watches the first mission's target for an escape. Its mission script comes with the mission scripts; the
-// mission flow already reads the flag.
-#include "platform/behaviour.h"
+// The first mission's script: fails the mission when the target comes within 2 units of its
+// destination (and takes the target off), completes it at one kill.
+#include "missions/EscapeScript.h"
 
-class Level1 : public eng::Behaviour {
+class Level1 : public EscapeScript {
  public:
   static inline bool escape = false;
+  eng::Ref<eng::GameObject> target;
+  eng::Ref<eng::GameObject> destination;
+
+  void start() override;
+  void _Update();
 };

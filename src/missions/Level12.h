@@ -1,9 +1,18 @@
 #pragma once
-// Watches its mission's target for an escape. Its mission script comes with the mission scripts; the
-// mission flow already reads the flag.
-#include "platform/behaviour.h"
+// The meeting script (build 17): a zone at the door reaching the kerb. The target rides in, shown by
+// a double, until the car enters the zone (tag "stop"); then he gets out and walks, runs after the
+// first shot, and gets away within 1 unit of the zone.
+#include "missions/EscapeScript.h"
 
-class Level12 : public eng::Behaviour {
+class Level12 : public EscapeScript {
  public:
   static inline bool escape = false;
+  eng::Ref<eng::GameObject> Dummy;  // the target's double, shown while he rides
+  eng::Ref<eng::GameObject> Target;
+  eng::Ref<eng::GameObject> car;
+  eng::Ref<eng::GameObject> destination;
+
+  void start() override;
+  void _Update();
+  void on_trigger_enter(eng::Collider& other) override;
 };

@@ -1,5 +1,34 @@
 #include "missions/Level15.h"
 
+#include "missions/DamageManager.h"
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(Level15, eng::Behaviour) { ENG_STATIC(escape); }
+void Level15::start() {
+  escape = false;
+  play(*target, "run");
+  set_speed(*target, 4);
+  invoke_repeating<&Level15::_Update>(kFirstTick, kTickPeriod);
+}
+
+void Level15::_Update() {
+  distance = between(*destination, game_object());
+  if (distance < 2) {
+    escape = true;
+    LevelFailed();
+  }
+  complete_at(10);
+  const int hp = target->require_component<DamageManager>().hp;
+  if (hp < 500) set_speed(*target, 2.5f);
+  if (hp < 300) set_speed(*target, 2);
+  temp = static_cast<float>(hp);
+  EnemyHealth->set_fill_amount(static_cast<float>(hp) / kFullHealth);
+}
+
+ENG_REGISTER_TYPE(Level15, EscapeScript) {
+  ENG_STATIC(escape);
+  ENG_FIELD(target);
+  ENG_FIELD(destination);
+  ENG_FIELD(EnemyHealth);
+  ENG_FIELD(temp);
+  ENG_METHOD(_Update);
+}

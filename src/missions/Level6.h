@@ -1,9 +1,15 @@
 #pragma once
-// Watches its mission's target for an escape. Its mission script comes with the mission scripts; the
-// mission flow already reads the flag.
-#include "platform/behaviour.h"
+// The bank robbers' script (build 10): the target walks, runs at 3 once `delay` has run out after
+// the first shot, and gets away within 3 units of `destination`.
+#include "missions/EscapeScript.h"
 
-class Level6 : public eng::Behaviour {
+class Level6 : public EscapeScript {
  public:
   static inline bool escape = false;
+  eng::Ref<eng::GameObject> person1;
+  eng::Ref<eng::GameObject> destination;
+  float delay = 0;  // scene value
+
+  void start() override;
+  void _Update();
 };

@@ -1,9 +1,15 @@
 #pragma once
-// Watches its mission's target for an escape. Its mission script comes with the mission scripts; the
-// mission flow already reads the flag.
-#include "platform/behaviour.h"
+// The running robber's script (build 13): the target runs; his path mover takes speed 2 once
+// `delay` has run out after the first shot; he gets away within 3 units of `destination`.
+#include "missions/EscapeScript.h"
 
-class Level8 : public eng::Behaviour {
+class Level8 : public EscapeScript {
  public:
   static inline bool escape = false;
+  eng::Ref<eng::GameObject> person1;
+  eng::Ref<eng::GameObject> destination;
+  float delay = 0;  // scene value
+
+  void start() override;
+  void _Update();
 };

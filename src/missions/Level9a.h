@@ -1,9 +1,17 @@
 #pragma once
-// Watches its missions' targets for an escape. Its mission script comes with the mission scripts; the
-// mission flow already reads the flag.
-#include "platform/behaviour.h"
+// The stolen vehicle's script (builds 8 and 22): the vehicle speeds up to 4 once `timerdelay` has run
+// out after the first shot while its rider lives; within 10 units of `destination` the rider gets
+// away and the vehicle is left heavy.
+#include "missions/EscapeScript.h"
 
-class Level9a : public eng::Behaviour {
+class Level9a : public EscapeScript {
  public:
   static inline bool escape = false;
+  eng::Ref<eng::GameObject> bike;  // carries a rigid body
+  eng::Ref<eng::GameObject> target;
+  eng::Ref<eng::GameObject> destination;
+  float timerdelay = 0.5f;
+
+  void start() override;
+  void _Update();
 };

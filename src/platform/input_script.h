@@ -9,7 +9,8 @@
 //               {"frame": 7, "call": "Door.Open"},
 //               {"frame": 8, "aim": "Targets/Crate"},
 //               {"frame": 9, "message": {"to": "Door", "method": "Knock", "arg": "twice"}},
-//               {"frame": 10, "mouse": {"x": 640, "y": 360}}]}
+//               {"frame": 10, "mouse": {"x": 640, "y": 360}},
+//               {"frame": 11, "aim": "Car/Driver/Head", "intercept": true}]}
 //
 // Every event has a non-negative integer "frame" and exactly one action; no other fields are allowed.
 // A mouse position (pixels, origin bottom left) holds until the next. Key and axis names must be engine names; a touch must begin before it moves or ends, and cannot
@@ -40,6 +41,7 @@ struct ScriptEvent {
   Key key = Key::Space;          // Key
   Axis axis = Axis::Horizontal;  // Axis
   bool down = false;             // Key, Button
+  bool intercept = false;        // Aim: where the object will be when the bullet reaches it
   float value = 0;               // Axis
   int touch_id = 0;              // Touch
   TouchPhase phase = TouchPhase::Began;

@@ -13,6 +13,7 @@
 //     ENG_STATIC(shots);          // "Turret.shots", reset for every engine instance
 //     type.field("min_value", &Turret::min_);  // an explicit name only where it differs from the member
 //     type.method("Aim", static_cast<void (Turret::*)(int)>(&Turret::Aim));  // one of overloads
+//     ENG_FIELD_CHECKED(time, kValidTime);  // scene loading refuses values the FieldCheck fails
 //   }
 //
 // A static of a plain class (not a component) is an eng::Static<T>, which registers itself where it
@@ -44,6 +45,17 @@ struct FieldInfo {
   // A size, radius or mass: scene data giving it (or any part of the vector) a value below 0 is
   // refused.
   bool non_negative = false;
+  // The field's validity test, when it has one: scene loading refuses a value it fails, saying
+  // what was expected.
+  std::function<bool(const void* value)> valid;
+  std::string expected;
+};
+
+// A validity test of a field of type M, and the values it takes in words ("a number from 0 to 10").
+template <class M>
+struct FieldCheck {
+  bool (*valid)(const M&);
+  const char* expected;
 };
 
 struct MethodInfo {
@@ -211,6 +223,15 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field whose scene values must pass a test.
+  template <class M>
+  TypeBuilder& field(std::string name, M T::*member, FieldCheck<M> check) {
+    field(std::move(name), member);
+    info_.fields.back().valid = [valid = check.valid](const void* value) { return valid(*static_cast<const M*>(value)); };
+    info_.fields.back().expected = check.expected;
+    return *this;
+  }
+
   // A method callable by name; with arguments it is reachable by messages whose arguments match.
   template <class R, class C, class... Args>
   TypeBuilder& method(std::string name, R (C::*fn)(Args...)) {
@@ -308,6 +329,10 @@ void register_type(const char* name, void (*describe)(TypeBuilder<T>&)) {
 #define ENG_FIELD(member)                                      \
   type.field(::eng::detail::scene_field_name(#member),         \
              &std::remove_reference_t<decltype(type)>::Class::member)
+// The same, with a validity test (an eng::FieldCheck) that scene loading applies.
+#define ENG_FIELD_CHECKED(member, check)                       \
+  type.field(::eng::detail::scene_field_name(#member),         \
+             &std::remove_reference_t<decltype(type)>::Class::member, check)
 #define ENG_METHOD(member) \
   type.template method<&std::remove_reference_t<decltype(type)>::Class::member>(#member)
 #define ENG_RECEIVER(member) \

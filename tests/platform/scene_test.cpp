@@ -46,6 +46,24 @@ TEST_F(EngineTest, TemplateInstancesInAScene) {
   EXPECT_EQ(engine.find_objects_of_type<Recorder>().size(), 3u);
 }
 
+TEST_F(EngineTest, SetEntriesSwitchComponentsAndObjectsOfACopy) {
+  ASSERT_TRUE(engine.load_scene_text(R"({"scene": "set", "templates": [
+      {"id": "t", "name": "T", "components": [{"type": "Recorder"}], "children": [{"name": "Part", "components": [{"type": "Recorder"}]}]}],
+    "objects": [{"id": "a", "template": "t", "name": "A", "set": [
+      {"type": "Recorder", "enabled": false},
+      {"path": "Part", "active": false},
+      {"path": "Part", "type": "Recorder", "enabled": false, "fields": {"label": "off"}}]},
+      {"id": "b", "template": "t", "name": "B"}]})"));
+  engine.run_frame(0.01);
+  EXPECT_FALSE(engine.find("A")->require_component<Recorder>().enabled());
+  ASSERT_NE(engine.find_any("A/Part"), nullptr);
+  EXPECT_FALSE(engine.find_any("A/Part")->active_self());
+  EXPECT_FALSE(engine.find_any("A/Part")->require_component<Recorder>().enabled());
+  EXPECT_EQ(engine.find_any("A/Part")->require_component<Recorder>().label, "off");
+  EXPECT_TRUE(engine.find("B")->require_component<Recorder>().enabled());  // the template keeps its own
+  EXPECT_NE(engine.find("B/Part"), nullptr);
+}
+
 TEST_F(EngineTest, ReferencesByIdResolveByFieldType) {
   ASSERT_TRUE(engine.load_scene_text(R"({"scene": "refs", "objects": [
     {"id": "a", "name": "A", "components": [{"type": "Recorder", "fields": {
@@ -169,7 +187,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "Recorder.counter: expected an integer, got \"" + std::string(79, 'x') + "... (100002 bytes)"},
         // A newline in a quoted name cannot start a line of its own.
         BadScene{"newline_in_a_key", R"({"scene": "s", "objects": [{"id": "o", "na\nme": 1}]})",
-                 "object 'o': unknown key \"na\\nme\""}),
+                 "object 'o': unknown key \"na\\nme\""},
+        BadScene{"set_enabled_without_type", R"({"scene": "s", "templates": [{"id": "t", "components": [{"type": "Recorder"}]}],
+                    "objects": [{"id": "o", "template": "t", "set": [{"enabled": false}]}]})",
+                 "object 'o', field 'set': \"fields\" and \"enabled\" need the component's \"type\""},
+        BadScene{"set_nothing", R"({"scene": "s", "templates": [{"id": "t"}],
+                    "objects": [{"id": "o", "template": "t", "set": [{"path": ""}]}]})",
+                 "each entry needs \"fields\", \"enabled\" or \"active\""},
+        BadScene{"set_unknown_key", R"({"scene": "s", "templates": [{"id": "t"}],
+                    "objects": [{"id": "o", "template": "t", "set": [{"active": true, "visible": true}]}]})",
+                 "object 'o', field 'set': unknown key \"visible\""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(EngineTest, NestingUpToTheLimitLoads) {

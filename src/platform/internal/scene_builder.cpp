@@ -192,25 +192,7 @@ GameObject& SceneBuilder::read_object(const json& entry, const std::string& file
   if (entry.contains("set")) {
     if (!object->is_template_ && !entry.contains("template")) fail(where, "\"set\" applies to template instances");
     if (!entry["set"].is_array()) fail(where + ", field 'set'", "expected an array");
-    for (const auto& s : entry["set"]) {
-      if (!s.is_object() || !s.contains("type") || !s["type"].is_string() || !s.contains("fields"))
-        fail(where + ", field 'set'", "each entry needs \"type\" and \"fields\" (and an optional \"path\")");
-      if (s.contains("path") && !s["path"].is_string())
-        fail(where + ", field 'set'", "\"path\" must be a string, got " + json_excerpt(s["path"]));
-      std::string path = s.value("path", std::string());
-      Transform* t = path.empty() ? &object->transform() : object->transform().find(path);
-      if (!t) fail(where + ", field 'set'", "no child '" + excerpt(path) + "' in the instance");
-      const TypeInfo* type = TypeRegistry::global().find(s["type"].get<std::string>());
-      Component* c = type ? t->game_object().find_component(*type) : nullptr;
-      if (!c) fail(where + ", field 'set'", "'" + t->game_object().path() + "' has no component " + json_excerpt(s["type"]));
-      if (!s["fields"].is_object()) fail(where + ", field 'set'", "\"fields\" must be an object");
-      for (auto& [name, value] : s["fields"].items()) {
-        const FieldInfo* f = c->type().field(name);
-        std::string fw = where + ", " + c->type().name + "." + excerpt(name);
-        if (!f) fail(fw, "unknown field");
-        fields.push_back({c, f, &value, fw});
-      }
-    }
+    for (const auto& s : entry["set"]) read_set(*object, s, where, fields);
   }
   if (entry.contains("children")) {
     if (!entry["children"].is_array()) fail(where + ", field 'children'", "expected an array");
@@ -218,6 +200,45 @@ GameObject& SceneBuilder::read_object(const json& entry, const std::string& file
       read_object(child, file, &object->transform(), as_template, ids, object_where(file, child));
   }
   return *object;
+}
+
+// One "set" entry of a template instance: fields and the enabled flag of a component of the copy,
+// and the active flag of the object at the path.
+void SceneBuilder::read_set(GameObject& instance, const json& s, const std::string& where,
+                            std::vector<FieldAssignment>& fields) {
+  const std::string sw = where + ", field 'set'";
+  if (!s.is_object()) fail(sw, "each entry is an object with \"path\", \"type\", \"fields\", \"enabled\", \"active\"");
+  for (auto& [key, _] : s.items())
+    if (key != "path" && key != "type" && key != "fields" && key != "enabled" && key != "active")
+      fail(sw, "unknown key " + quote(key));
+  if (!s.contains("fields") && !s.contains("enabled") && !s.contains("active"))
+    fail(sw, "each entry needs \"fields\", \"enabled\" or \"active\"");
+  if (s.contains("path") && !s["path"].is_string()) fail(sw, "\"path\" must be a string, got " + json_excerpt(s["path"]));
+  const std::string path = s.value("path", std::string());
+  Transform* t = path.empty() ? &instance.transform() : instance.transform().find(path);
+  if (!t) fail(sw, "no child '" + excerpt(path) + "' in the instance");
+  GameObject& target = t->game_object();
+  if (s.contains("active")) {
+    if (!s["active"].is_boolean()) fail(sw, "\"active\" must be true or false");
+    target.active_self_ = s["active"];
+  }
+  if (!s.contains("fields") && !s.contains("enabled")) return;
+  if (!s.contains("type") || !s["type"].is_string()) fail(sw, "\"fields\" and \"enabled\" need the component's \"type\"");
+  const TypeInfo* type = TypeRegistry::global().find(s["type"].get<std::string>());
+  Component* c = type ? target.find_component(*type) : nullptr;
+  if (!c) fail(sw, "'" + target.path() + "' has no component " + json_excerpt(s["type"]));
+  if (s.contains("enabled")) {
+    if (!s["enabled"].is_boolean()) fail(where + ", " + c->type().name + ".enabled", "expected true or false");
+    c->enabled_ = s["enabled"];
+  }
+  if (!s.contains("fields")) return;
+  if (!s["fields"].is_object()) fail(sw, "\"fields\" must be an object");
+  for (auto& [name, value] : s["fields"].items()) {
+    const FieldInfo* f = c->type().field(name);
+    std::string fw = where + ", " + c->type().name + "." + excerpt(name);
+    if (!f) fail(fw, "unknown field");
+    fields.push_back({c, f, &value, fw});
+  }
 }
 
 void SceneBuilder::read_pose(GameObject& object, const json& entry, const std::string& where) {
@@ -263,6 +284,7 @@ void SceneBuilder::assign(const FieldAssignment& a, const IdMap& ids) {
   write_value(address, a.field->shape.kind, a.field->shape, *a.value, ids, a.where);
   if (a.field->non_negative && below_zero(address, a.field->shape.kind))
     fail(a.where, "must not be negative, got " + json_excerpt(*a.value));
+  if (a.field->valid && !a.field->valid(address)) fail(a.where, "expected " + a.field->expected + ", got " + json_excerpt(*a.value));
 }
 
 GameObject* SceneBuilder::resolve_ref(const json& v, const IdMap& ids, const std::string& where) {

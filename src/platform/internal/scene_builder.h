@@ -49,6 +49,8 @@ class SceneBuilder {
                           std::unordered_map<std::string, GameObject*>& ids, const std::string& where);
   void read_components(GameObject& object, const nlohmann::json& list, const std::string& where,
                        std::vector<FieldAssignment>& out);
+  void read_set(GameObject& instance, const nlohmann::json& s, const std::string& where,
+                std::vector<FieldAssignment>& fields);
   void read_pose(GameObject& object, const nlohmann::json& entry, const std::string& where);
   void assign(const FieldAssignment& a, const std::unordered_map<std::string, GameObject*>& ids);
   void write_value(void* address, FieldKind kind, const FieldShape& shape, const nlohmann::json& v,

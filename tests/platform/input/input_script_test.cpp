@@ -25,11 +25,12 @@ TEST(InputScript, ReadsEveryEventKindSortedByFrameInFileOrder) {
     {"frame": 2, "button": "Fire", "down": false},
     {"frame": 0, "click": "Canvas/Pause/Resume"},
     {"frame": 2, "aim": "Targets/Enemy1"},
-    {"frame": 3, "touch": {"id": 3, "phase": "ended", "x": 10, "y": 20.5}})"));
+    {"frame": 3, "touch": {"id": 3, "phase": "ended", "x": 10, "y": 20.5}},
+    {"frame": 4, "aim": "Car/Driver/Head", "intercept": true})"));
   ASSERT_TRUE(r.ok()) << r.error;
   const std::vector<eng::ScriptEvent>& e = r.script.events;
-  ASSERT_EQ(e.size(), 8u);
-  const int expected_order[] = {5, 1, 2, 3, 0, 4, 6, 7};
+  ASSERT_EQ(e.size(), 9u);
+  const int expected_order[] = {5, 1, 2, 3, 0, 4, 6, 7, 8};
   for (size_t i = 0; i < e.size(); ++i) EXPECT_EQ(e[i].index, expected_order[i]) << i;
   EXPECT_EQ(e[0].kind, ScriptEventKind::Click);
   EXPECT_EQ(e[0].name, "Canvas/Pause/Resume");
@@ -46,7 +47,9 @@ TEST(InputScript, ReadsEveryEventKindSortedByFrameInFileOrder) {
   EXPECT_EQ(e[5].kind, ScriptEventKind::Button);
   EXPECT_FALSE(e[5].down);
   EXPECT_EQ(e[6].kind, ScriptEventKind::Aim);
+  EXPECT_FALSE(e[6].intercept);
   EXPECT_EQ(e[7].phase, eng::TouchPhase::Ended);
+  EXPECT_TRUE(e[8].intercept);
 }
 
 struct ErrorCase {
@@ -136,6 +139,8 @@ TEST(InputScript, RefusesBrokenScriptsWithOneLineNamingEventAndField) {
        "event 0: unknown key \"" + std::string(80, 'x') + "\"... (102 bytes)"},
       {script_of(R"({"frame": 1, "key": "A\nevent 1: forged", "down": true})"),
        "event 0: unknown key \"A\\nevent 1: forged\""},
+      {script_of(R"({"frame": 1, "aim": "A", "intercept": 1})"), "event 0: \"intercept\" must be true or false"},
+      {script_of(R"({"frame": 1, "click": "A", "intercept": true})"), "event 0: unknown field \"intercept\""},
   };
   for (const ErrorCase& c : cases) {
     const eng::InputScriptResult r = eng::parse_input_script(c.text);

@@ -216,7 +216,9 @@ void Animation::apply_curves() {
     Quat rotation{0, 0, 0, 0};
     float weight = 0;
   };
-  std::vector<Blend> blends;
+  // Kept between calls (the engine runs on one thread), so that a steady frame allocates nothing.
+  static std::vector<Blend> blends;
+  blends.clear();
   for (const auto& sp : states_) {
     const AnimationState& s = *sp;
     if (!s.playing_ || !(s.weight > 0) || s.clip_->curves.empty()) continue;

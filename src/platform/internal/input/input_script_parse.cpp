@@ -129,8 +129,10 @@ ScriptEvent read_event(const json& j, int index) {
 
   const bool takes_down = e.kind == ScriptEventKind::Key || e.kind == ScriptEventKind::Button;
   const bool takes_value = e.kind == ScriptEventKind::Axis;
+  const bool takes_intercept = e.kind == ScriptEventKind::Aim;
   for (const auto& [k, v] : j.items())
-    if (k != "frame" && k != action && !(takes_down && k == "down") && !(takes_value && k == "value"))
+    if (k != "frame" && k != action && !(takes_down && k == "down") && !(takes_value && k == "value") &&
+        !(takes_intercept && k == "intercept"))
       fail(index, "unknown field " + in_quotes(k));
 
   const json& action_value = j.at(std::string(action));
@@ -175,8 +177,14 @@ ScriptEvent read_event(const json& j, int index) {
       read_message(action_value, index, e);
       break;
     case ScriptEventKind::Click:
+      e.name = string_field(action_value, index, action);
+      break;
     case ScriptEventKind::Aim:
       e.name = string_field(action_value, index, action);
+      if (auto it = j.find("intercept"); it != j.end()) {
+        if (!it->is_boolean()) fail(index, "\"intercept\" must be true or false");
+        e.intercept = it->get<bool>();
+      }
       break;
   }
   return e;

@@ -493,8 +493,10 @@ void NavigationWorld::update(float dt) {
   const int steps = std::clamp(static_cast<int>(std::ceil(dt / kMaxStep)), 1, kMaxStepsPerUpdate);
   const float step = dt / static_cast<float>(steps);
   const auto slots = static_cast<uint32_t>(settings_.max_agents);
-  std::vector<Vec3> step_start(slots);
-  std::vector<float> remaining_before(slots);
+  step_start_.resize(slots);
+  remaining_before_.resize(slots);
+  std::vector<Vec3>& step_start = step_start_;
+  std::vector<float>& remaining_before = remaining_before_;
   for (int s = 0; s < steps; ++s) {
     for (uint32_t slot = 0; slot < slots; ++slot) {
       if (!agents_[slot].alive) continue;

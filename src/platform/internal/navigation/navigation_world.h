@@ -117,6 +117,9 @@ class NavigationWorld {
   NavBuildSettings settings_;
   // Indexed by the crowd's agent index. Generations survive rebuilds so that old ids stay stale.
   std::vector<Agent> agents_;
+  // Per-slot scratch of update(), kept so that a steady frame allocates nothing.
+  std::vector<Vec3> step_start_;
+  std::vector<float> remaining_before_;
 };
 
 }  // namespace eng

@@ -76,6 +76,8 @@ class Mover {
 
   Result run(Vec3 center, Vec3 motion, bool allow_step) {
     Result r;
+    r.hits = std::move(c_.controller->hit_storage);
+    r.hits.clear();
     r.center = center;
     const Vec3 side{motion.x, 0, motion.z};
     const float step = allow_step && glm::dot(side, side) > 0 ? std::max(desc_.step_offset, 0.0f) : 0.0f;
@@ -214,7 +216,10 @@ CollisionFlags PhysicsWorld::move(ColliderId id, Vec3 motion, float dt, const Co
   const Vec3 offset = c.built.offset;
   Mover mover(*impl_, c);
   Mover::Result result = mover.run(start + offset, motion, true);
-  if (result.step_rejected) result = mover.run(start + offset, motion, false);
+  if (result.step_rejected) {
+    state.hit_storage = std::move(result.hits);
+    result = mover.run(start + offset, motion, false);
+  }
 
   c.pose.position = result.center - offset;
   c.object->setWorldTransform(impl_->object_transform(c));
@@ -224,6 +229,7 @@ CollisionFlags PhysicsWorld::move(ColliderId id, Vec3 motion, float dt, const Co
   state.velocity = dt > 0 ? (c.pose.position - start) / dt : Vec3(0, 0, 0);
   if (on_hit)
     for (const ControllerHit& hit : result.hits) on_hit(hit);
+  state.hit_storage = std::move(result.hits);
   return result.flags;
 }
 

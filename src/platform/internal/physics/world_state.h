@@ -40,6 +40,7 @@ struct ControllerState {
   ControllerDesc desc;  // its capsule is the collider's shape, always upright
   CollisionFlags flags = CollisionFlags::None;
   Vec3 velocity{0, 0, 0};
+  std::vector<ControllerHit> hit_storage;  // kept between moves, so that a steady move allocates nothing
 };
 
 struct ColliderRecord {

@@ -310,7 +310,9 @@ CollisionFlags PhysicsService::move(CharacterController& controller, Vec3 motion
   Entry* e = entry(controller.id_);
   if (!e) return CollisionFlags::None;
   const ColliderId id = e->id;
-  std::vector<ControllerHit> hits;
+  // The hit list's storage is kept between moves (a move from a hit callback takes a fresh one).
+  std::vector<ControllerHit> hits = std::move(controller_hits_);
+  hits.clear();
   const auto dt = static_cast<float>(world_.time().readable_delta());
   const CollisionFlags flags = world3d_.move(id, motion, dt, [&hits](const ControllerHit& h) { hits.push_back(h); });
   Transform& t = controller.transform();
@@ -323,6 +325,7 @@ CollisionFlags PhysicsService::move(CharacterController& controller, Vec3 motion
     deliver(controller.game_object(), "on_controller_collider_hit",
             [&hit](Behaviour& b) { b.on_controller_collider_hit(hit); });
   }
+  controller_hits_ = std::move(hits);
   return flags;
 }
 

@@ -93,6 +93,7 @@ class PhysicsService : public WorldService {
   std::vector<ContactEvent> events_;
   std::vector<Trigger2DEvent> events_2d_;
   std::vector<std::pair<int, Entry*>> moved_scratch_;
+  std::vector<ControllerHit> controller_hits_;
 };
 
 }  // namespace eng
