@@ -1,0 +1,44 @@
+// The range played as build 9 (a build that gives the follow view to some bullets only): a shot at
+// the target's body passes it, and afterwards the player's camera has the view and no action runs;
+// with the second rifle stored as the choice, that rifle's bullet leaves.
+#include "platform/log.h"
+#include "platform/settings_store.h"
+#include "sniper_run.h"
+
+namespace sniper::test {
+namespace {
+
+const char* kBodyShot = R"({"events": [{"frame": 100, "aim": "Target/Body"}, {"frame": 120, "call": "GunHanddle.Shoot"}]})";
+
+const std::string kWatch = " --watch Player/Head/Camera --watch BulletTimeCamera --watch Player";
+
+TEST_F(SniperRun, AsBuildNineAShotThroughTheBodyLeavesTheViewWithThePlayer) {
+  write("shot.json", kBodyShot);
+  RunResult r = run("--headless --scene range --as-build 9 --frames 1200 --dt 0.0166667 --store :memory: --input " +
+                    path("shot.json").string() + kWatch);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.report["state"]["AS_Bullet.golicounter"], 1);
+  EXPECT_EQ(r.report["watch"]["Player/Head/Camera"]["fields"]["Camera.enabled"], true);
+  EXPECT_EQ(r.report["watch"]["BulletTimeCamera"]["fields"]["Camera.enabled"], false);
+  EXPECT_EQ(r.report["watch"]["BulletTimeCamera"]["fields"]["AS_ActionCamera.InAction"], false);
+  EXPECT_EQ(r.report["time_scale"], 1.0);
+}
+
+TEST_F(SniperRun, TheStoredSecondRifleFiresItsOwnBullet) {
+  {
+    eng::Log log;
+    eng::SettingsStore store;
+    ASSERT_TRUE(store.open(path("store.db").string(), log));
+    store.set_int("selectedgun", 2);
+  }
+  write("shot.json", kBodyShot);
+  RunResult r = run("--headless --scene range --as-build 9 --frames 125 --dt 0.0166667 --store " + path("store.db").string() +
+                    " --input " + path("shot.json").string() + kWatch + " --watch 'HeavyBullet(Clone)' --watch 'Bullet(Clone)'");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.report["watch"]["Player"]["fields"]["GunHanddle.CurrentGun"], "Player/Head/Camera/Rifle2:Gun");
+  EXPECT_FALSE(r.report["watch"]["HeavyBullet(Clone)"].is_null());
+  EXPECT_TRUE(r.report["watch"]["Bullet(Clone)"].is_null());
+}
+
+}  // namespace
+}  // namespace sniper::test
