@@ -40,5 +40,24 @@ TEST_F(SniperRun, TheStoredSecondRifleFiresItsOwnBullet) {
   EXPECT_TRUE(r.report["watch"]["Bullet(Clone)"].is_null());
 }
 
+TEST_F(SniperRun, TheClockShowsOnlyInSurvivalAndFreeMode) {
+  for (const int build : {1, 2, 3, 9}) {
+    RunResult r = run("--headless --scene range --as-build " + std::to_string(build) + " --frames 30 --store :memory:");
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.report["texts"].contains("MissionHUD/TopBar/Clock"), build <= 2) << build;
+  }
+}
+
+TEST_F(SniperRun, TheSensitivityPanelOpensWithItsToggle) {
+  write("panel.json", R"({"events": [{"frame": 10, "click": "MissionHUD/SensButton"},
+    {"frame": 12, "click": "MissionHUD/SensitivityPanel/Toggle"}]})");
+  RunResult r = run("--headless --scene range --frames 14 --store :memory: --input " + path("panel.json").string());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(r.report["texts"].contains("MissionHUD/SensitivityPanel/Toggle/Text"));
+  // The toggle hides the sensitivity button and shows the zoom control's ruler.
+  EXPECT_FALSE(r.report["texts"].contains("MissionHUD/SensButton/Text"));
+  EXPECT_EQ(r.report["state"]["General.Active"], false);
+}
+
 }  // namespace
 }  // namespace sniper::test

@@ -6,6 +6,7 @@
 
 #include "platform/audio.h"
 #include "platform/input.h"
+#include "platform/touch_controls.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_graphics.h"
 #include "player/CharacterMotor.h"
@@ -32,7 +33,8 @@ struct InputTest : GameTest {
   Gun& rifle() { return *holder().CurrentGun; }
   FPSController& look() { return object("Player").require_component<FPSController>(); }
   CharacterMotor& motor() { return object("Player").require_component<CharacterMotor>(); }
-  eng::Slider& slider() { return engine.find_any("Player/HUD/ZoomSlider")->require_component<eng::Slider>(); }
+  // The HUD's zoom scrollbar: the touch input's zoom steps and the HUD's look sensitivity both follow it.
+  eng::Scrollbar& slider() { return engine.find_any("MissionHUD/ZoomRect/ZoomSlider")->require_component<eng::Scrollbar>(); }
   int fire_sounds() {
     int n = 0;
     for (const auto& r : eng::played_audio()) n += r.event.clip == "gun_fire";
@@ -220,7 +222,7 @@ TEST_F(TouchInputTest, TouchZoomTogglesOnEachPress) {
 }
 
 TEST_F(TouchInputTest, TheSliderShowsOnlyWhileZooming) {
-  eng::GameObject& handle = *engine.find_any("Player/HUD/ZoomSlider/Handle");
+  eng::GameObject& handle = *engine.find_any("MissionHUD/ZoomRect/ZoomSlider/Handle");
   eng::Image& image = slider().game_object().require_component<eng::Image>();
   EXPECT_FALSE(handle.active_self());
   EXPECT_FALSE(image.enabled());
@@ -240,6 +242,16 @@ TEST_F(TouchInputTest, TheSliderPicksTheZoomStepByBands) {
     frames(1);
     EXPECT_EQ(rifle().IndexZoom, c.index) << c.value;
   }
+}
+
+TEST_F(TouchInputTest, AZoomStepPickedWhileZoomingAlsoSlowsTheLookPad) {
+  EXPECT_FLOAT_EQ(eng::TouchControls::sensitivity("MouseLook"), 5);
+  button("Zoom", true);
+  ASSERT_TRUE(rifle().Zooming);
+  slider().set_value(0.5f);
+  frames(1);
+  EXPECT_EQ(rifle().IndexZoom, 2);
+  EXPECT_FLOAT_EQ(eng::TouchControls::sensitivity("MouseLook"), 0.5f);
 }
 
 TEST_F(TouchInputTest, KeyZSetsTheZoomWithoutToggling) {
