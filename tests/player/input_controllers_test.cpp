@@ -254,6 +254,44 @@ TEST_F(TouchInputTest, AZoomStepPickedWhileZoomingAlsoSlowsTheLookPad) {
   EXPECT_FLOAT_EQ(eng::TouchControls::sensitivity("MouseLook"), 0.5f);
 }
 
+// The range in the touch build on a screen of this size.
+struct TouchLook : GameTest {
+  static eng::EngineOptions touch_build(int width, int height) {
+    eng::EngineOptions o = options();
+    o.touch_screen = true;
+    o.screen_width = width;
+    o.screen_height = height;
+    return o;
+  }
+  TouchLook() : GameTest(touch_build(800, 1280)) {}
+  // The yaw a horizontal drag over the look pad of half the screen's height turns, in degrees.
+  float yaw_of_half_height_drag() {
+    EXPECT_TRUE(engine.load_scene_now("range"));
+    frames(60);  // the fly-in, and the touch controls' half-second delay
+    const float height = static_cast<float>(eng::Application::screen_height());
+    const float before = object("Player").require_component<FPSController>().rotation_x();
+    engine.input().add_touch(0, eng::TouchPhase::Began, {10, 100});
+    frames(1);
+    for (int i = 1; i <= 10; ++i) {
+      engine.input().add_touch(0, eng::TouchPhase::Moved, {10 + height / 2 * i / 10, 100});
+      frames(1);
+    }
+    engine.input().add_touch(0, eng::TouchPhase::Ended, {10 + height / 2, 100});
+    frames(1);
+    return object("Player").require_component<FPSController>().rotation_x() - before;
+  }
+};
+
+TEST_F(TouchLook, AShareOfTheScreensHeightTurnsTheSameOnAnyScreen) {
+  const float tall = yaw_of_half_height_drag();
+  engine.set_screen_size(1280, 720);
+  const float wide = yaw_of_half_height_drag();
+  EXPECT_NEAR(tall, wide, 0.01f);
+  // A drag over the whole height turns the unzoomed view by 90 to 180 degrees.
+  EXPECT_GE(2 * wide, 90);
+  EXPECT_LE(2 * wide, 180);
+}
+
 TEST_F(TouchInputTest, KeyZSetsTheZoomWithoutToggling) {
   tap("Z");
   EXPECT_TRUE(rifle().Zooming);
