@@ -26,8 +26,11 @@ Renderer::~Renderer() {
 void Renderer::draw(Engine& engine, int width, int height) {
   draw_scene(engine, width, height);
   begin_quads(width, height);
-  draw_canvases(engine);
+  // Immediate-mode drawing (crosshair, scope) goes under the overlay canvases, so that panels and the
+  // HUD stay readable over it.
   draw_gui();
+  draw_canvases(engine);
+  end_quads();
   cache_.end_frame();
 }
 

@@ -46,6 +46,7 @@ class Renderer {
   void draw_ui_object(const GameObject& object);
   void draw_gui();
   void begin_quads(int width, int height);
+  void end_quads();
   void quad(const Quad& q);
   // Text laid out in a rectangle by its anchor, wrapped at the rectangle's width when asked.
   void text(const std::string& s, const Rect& rect, int pixel_size, Color color, TextAnchor anchor, bool wrap);

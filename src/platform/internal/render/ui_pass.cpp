@@ -139,6 +139,9 @@ void Renderer::draw_gui() {
         break;
     }
   }
+}
+
+void Renderer::end_quads() {
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }
