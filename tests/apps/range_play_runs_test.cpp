@@ -40,6 +40,21 @@ TEST_F(SniperRun, TheStoredSecondRifleFiresItsOwnBullet) {
   EXPECT_TRUE(r.report["watch"]["Bullet(Clone)"].is_null());
 }
 
+// The range's bullet view stands on the shot's line before the target, at its height, not above it.
+TEST_F(SniperRun, TheBulletViewLooksAtTheTargetFromTheShootersSide) {
+  write("shot.json", R"({"events": [{"frame": 60, "aim": "Target/Body"}, {"frame": 100, "call": "GunHanddle.Shoot"}]})");
+  RunResult r = run("--headless --scene range --frames 130 --store :memory: --input " + path("shot.json").string() + kWatch);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto& camera = r.report["watch"]["BulletTimeCamera"];
+  ASSERT_EQ(camera["fields"]["Camera.enabled"], true);
+  const double y = camera["position"][1], z = camera["position"][2];
+  EXPECT_GT(y, 0.5);
+  EXPECT_LT(y, 3);
+  EXPECT_GT(z, 90);
+  EXPECT_LT(z, 99.5);
+  EXPECT_EQ(r.report["watch"]["Player/Head/Camera"]["fields"]["Camera.enabled"], false);
+}
+
 TEST_F(SniperRun, TheClockShowsOnlyInSurvivalAndFreeMode) {
   for (const int build : {1, 2, 3, 9}) {
     RunResult r = run("--headless --scene range --as-build " + std::to_string(build) + " --frames 30 --store :memory:");
