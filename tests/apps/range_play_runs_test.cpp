@@ -74,5 +74,14 @@ TEST_F(SniperRun, TheSensitivityPanelOpensWithItsToggle) {
   EXPECT_EQ(r.report["state"]["General.Active"], false);
 }
 
+TEST_F(SniperRun, ThePauseClosesTheOpenSensitivityPanel) {
+  write("panel.json", R"({"events": [{"frame": 10, "click": "MissionHUD/SensButton"},
+    {"frame": 12, "click": "MissionKit/Canvas/Pause"}]})");
+  RunResult r = run("--headless --scene range --frames 14 --store :memory: --input " + path("panel.json").string());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_FALSE(r.report["texts"].contains("MissionHUD/SensitivityPanel/Toggle/Text"));
+  EXPECT_TRUE(r.report["texts"].contains("MissionKit/Canvas/PausePanel/Resume/Label"));
+}
+
 }  // namespace
 }  // namespace sniper::test
