@@ -21,7 +21,7 @@ std::optional<std::filesystem::path> World::scene_file(int build_index, const st
 }
 
 void World::request_load(int build_index, std::string name) {
-  if (auto file = scene_file(build_index, name)) pending_load_ = LoadRequest{*file};
+  if (auto file = scene_file(build_index, name)) pending_load_ = LoadRequest{*file, std::nullopt, -1};
 }
 
 void World::request_reload() {
