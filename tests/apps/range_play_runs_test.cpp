@@ -63,10 +63,17 @@ TEST_F(SniperRun, TheClockShowsOnlyInSurvivalAndFreeMode) {
   }
 }
 
-TEST_F(SniperRun, TheSensitivityPanelOpensWithItsToggle) {
-  write("panel.json", R"({"events": [{"frame": 10, "click": "MissionHUD/SensButton"},
-    {"frame": 12, "click": "MissionHUD/SensitivityPanel/Toggle"}]})");
-  RunResult r = run("--headless --scene range --frames 14 --store :memory: --input " + path("panel.json").string());
+// The range for 14 frames: the sensitivity button clicked at frame 10, then this object at frame 12.
+struct PanelRun : SniperRun {
+  RunResult open_the_sensitivity_panel_then_click(const std::string& object) {
+    write("panel.json", R"({"events": [{"frame": 10, "click": "MissionHUD/SensButton"}, {"frame": 12, "click": ")" + object +
+                            R"("}]})");
+    return run("--headless --scene range --frames 14 --store :memory: --input " + path("panel.json").string());
+  }
+};
+
+TEST_F(PanelRun, TheSensitivityPanelOpensWithItsToggle) {
+  RunResult r = open_the_sensitivity_panel_then_click("MissionHUD/SensitivityPanel/Toggle");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_TRUE(r.report["texts"].contains("MissionHUD/SensitivityPanel/Toggle/Text"));
   // The toggle hides the sensitivity button and shows the zoom control's ruler.
@@ -74,10 +81,8 @@ TEST_F(SniperRun, TheSensitivityPanelOpensWithItsToggle) {
   EXPECT_EQ(r.report["state"]["General.Active"], false);
 }
 
-TEST_F(SniperRun, ThePauseClosesTheOpenSensitivityPanel) {
-  write("panel.json", R"({"events": [{"frame": 10, "click": "MissionHUD/SensButton"},
-    {"frame": 12, "click": "MissionKit/Canvas/Pause"}]})");
-  RunResult r = run("--headless --scene range --frames 14 --store :memory: --input " + path("panel.json").string());
+TEST_F(PanelRun, ThePauseClosesTheOpenSensitivityPanel) {
+  RunResult r = open_the_sensitivity_panel_then_click("MissionKit/Canvas/Pause");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_FALSE(r.report["texts"].contains("MissionHUD/SensitivityPanel/Toggle/Text"));
   EXPECT_TRUE(r.report["texts"].contains("MissionKit/Canvas/PausePanel/Resume/Label"));
