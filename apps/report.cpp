@@ -62,12 +62,15 @@ json value_json(const void* address, eng::FieldKind kind, const eng::FieldShape&
 
 const char* level_name(eng::LogLevel level) { return eng::to_string(level); }
 
-// Every registered field of every component on the object, as "Type.field".
+// Every registered field of every component on the object, as "Type.field", and each component's
+// enabled flag as "Type.enabled".
 json fields_json(const eng::GameObject& object) {
   json fields = json::object();
-  for (const auto& c : object.components())
+  for (const auto& c : object.components()) {
+    fields[c->type().name + ".enabled"] = c->enabled();
     for (const eng::FieldInfo* f : c->type().all_fields())
       fields[c->type().name + "." + f->name] = value_json(f->address(*c), f->shape.kind, f->shape);
+  }
   return fields;
 }
 

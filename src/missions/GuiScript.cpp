@@ -136,7 +136,7 @@ void GuiScript::RestartButton() {
   add_mission_cash();
   clear_zoom();
   play_button_sound();
-  eng::Scenes::load(eng::Scenes::build_index());
+  eng::Scenes::reload();
   invoke<&GuiScript::removeAdmobeBannerAd>(0);
   CallAndroidUtil::GetInstance().CallAndroid("chaping", {});
   eng::log_info("GuiScript", "111");

@@ -138,6 +138,9 @@ class Engine {
   // Scenes: a load request is carried out at the end of the frame; the last request of a frame wins.
   void load_scene(int build_index);
   void load_scene(std::string_view name);
+  // Loads the running scene again (at the end of the frame), in or outside the build list, with the
+  // build index it runs as.
+  void reload_scene();
   // Loads a scene file at once, outside the build list (tests, --scene-file); false with an error
   // line when the file is bad, and nothing of it is loaded.
   bool load_scene_file(const std::filesystem::path& file, int as_build = -1);
@@ -212,6 +215,7 @@ struct Application {
 struct Scenes {
   static void load(int build_index) { Engine::current().load_scene(build_index); }
   static void load(std::string_view name) { Engine::current().load_scene(name); }
+  static void reload() { Engine::current().reload_scene(); }
   static int build_index() { return Engine::current().scene_build_index(); }
   static const std::string& name() { return Engine::current().scene_name(); }
 };

@@ -73,6 +73,9 @@ class InputState {
   void add_mouse_motion(Vec2 pixels);
   void add_scroll(float notches);
   void set_on_screen_button(std::string_view name, bool down);
+  // The UI's pointer button alone: the left mouse button as the UI sees it, without pressing Mouse0
+  // (and so "Fire1"). The window feeds clicks this way while the cursor is free; Mouse0 feeds both.
+  void set_pointer_button(bool down);
   // False for a phase that is not an event (Stationary).
   bool add_touch(int id, TouchPhase phase, Vec2 position);
 
@@ -94,6 +97,9 @@ class InputState {
   bool button(std::string_view name) const;
   bool button_down(std::string_view name) const;
   bool button_up(std::string_view name) const;
+  bool pointer_button() const { return pointer_.held; }
+  bool pointer_button_down() const { return pointer_.down; }
+  bool pointer_button_up() const { return pointer_.up; }
   bool on_screen_button(std::string_view name) const;
   bool on_screen_button_down(std::string_view name) const;
   bool on_screen_button_up(std::string_view name) const;
@@ -121,6 +127,7 @@ class InputState {
   void apply_touch_event(const TouchEvent& event);
 
   EdgeState keys_[kKeyCount];
+  EdgeState pointer_;
   std::vector<NamedEdge> on_screen_buttons_;
   float held_axes_[kAxisCount] = {};
   Vec2 mouse_position_raw_{0, 0};

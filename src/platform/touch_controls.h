@@ -6,8 +6,12 @@
 // input model's on-screen button of its name when that changes, so the input's edges apply
 // (input.on_screen_button_down(name) reads in the next frame) and input scripts can press the same
 // names. A TouchPad takes a touch (or mouse press) that begins on it and, while it is held, reads the
-// pointer's movement in pixels × the pad's sensitivity as its axes "Horizontal" and "Vertical" for
-// that frame (0 when nothing moves).
+// pointer's movement × the pad's sensitivity as its axes "Horizontal" and "Vertical" for that frame
+// (0 when nothing moves). The movement counts in units of a thirtieth of the screen's height
+// (kPadUnitsPerScreenHeight), so a drag turns a look by the same angle on any screen size.
+//
+// The controls belong to the touch build (EngineOptions::touch_screen): in the desktop build they are
+// neither drawn (with everything under their objects) nor fed by pointers.
 #include <string>
 #include <string_view>
 
@@ -40,6 +44,9 @@ class TouchPad : public Component {
 };
 
 struct TouchControls {
+  static constexpr float kPadUnitsPerScreenHeight = 30;
+  // True in the touch build: the controls show and take pointers.
+  static bool shown();
   // An axis of a pad by control and axis name ("Horizontal" or "Vertical"); 0 when unknown.
   static float axis(std::string_view control, std::string_view axis);
   // An axis summed over every pad.

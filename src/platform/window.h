@@ -30,7 +30,11 @@ class Window : public FrameSurface {
 
   // Feeds the events since the last call into the engine's input (keys, mouse, wheel, touches),
   // applies the cursor's lock and visibility and follows resizes into Engine::set_screen_size.
-  // Losing focus releases every held key and button. Returns false once the window was closed.
+  // Losing focus releases every held key and button. Escape or a focus loss frees a cursor the game
+  // locked (the game's lock state stays as it set it); while free, the mouse points at the UI only
+  // (clicks reach UI controls, never Mouse0 or "Fire1", and moving it turns no look), and a click on
+  // the game view, outside any UI control, locks it again without reaching the game.
+  // Returns false once the window was closed.
   bool pump_events(Engine& engine);
   // Draws the engine's current world into the back buffer.
   void draw(Engine& engine);
@@ -47,6 +51,8 @@ class Window : public FrameSurface {
   void set_vsync(bool on);
   int width() const;
   int height() const;
+  // Whether the window holds the cursor (locked by the game and not freed by the player).
+  bool cursor_locked() const;
 
  private:
   struct Impl;

@@ -47,6 +47,7 @@ void AP_BulletFollowPreset::FirstDetected(AS_Bullet& bullet, AS_BulletHiter& tar
   } else if (!ActionCam->InAction) {
     eng::log_info(kSource, "inaction");
     ActionCam->set_enabled(true);
+    viewBullet = &bullet.game_object();
     follow(bullet);
   }
   AS_ActionPreset::FirstDetected(bullet, target, point);
@@ -54,7 +55,8 @@ void AP_BulletFollowPreset::FirstDetected(AS_Bullet& bullet, AS_BulletHiter& tar
 
 void AP_BulletFollowPreset::TargetDetected(AS_Bullet& bullet, AS_BulletHiter& target, eng::Vec3 point) {
   if (!ActionCam) return;
-  if (!ActionCam->HitTarget) {
+  const bool refused = counts_bullets() && viewBullet.get() != &bullet.game_object();
+  if (!ActionCam->HitTarget && !refused) {
     ActionCam->Follow = true;
     ActionCam->ActionBullet(10);
     ActionCam->Slowmotion(0.01f, 10);

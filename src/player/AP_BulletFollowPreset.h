@@ -17,4 +17,6 @@ class AP_BulletFollowPreset : public AS_ActionPreset {
   // The builds (survival, free mode and four missions) where only some bullets get the follow view.
   static bool counts_bullets();
   void follow(AS_Bullet& bullet);
+  // In the counting builds, the bullet that was given the follow view; no other takes the view.
+  eng::Ref<eng::GameObject> viewBullet;
 };

@@ -46,6 +46,15 @@ void AS_ActionCamera::fixed_update() {
   cameraCollision();
 }
 
+void AS_ActionCamera::on_disable() {
+  // The step differs from the normal one exactly while this camera's easing has time slowed.
+  if (!timeSetByASK && eng::Time::fixed_delta_time() == initialFixedTimeStep) return;
+  timeSetByASK = false;
+  timeScaleTarget = 1;
+  eng::Time::set_time_scale(1);
+  eng::Time::set_fixed_delta_time(initialFixedTimeStep);
+}
+
 AS_ActionPreset* AS_ActionCamera::GetPresets() {
   if (ActionPresets.empty()) return nullptr;
   const int count = static_cast<int>(ActionPresets.size());

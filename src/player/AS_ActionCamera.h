@@ -63,6 +63,9 @@ class AS_ActionCamera : public eng::Behaviour {
   void start() override;
   void update() override;
   void fixed_update() override;
+  // Switched off during a slow motion (the flow's completion or pause), time goes back to normal
+  // speed at once: nothing would ease it back while the camera is off.
+  void on_disable() override;
 
   // The preset for a new bullet, or none.
   AS_ActionPreset* GetPresets();

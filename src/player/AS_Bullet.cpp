@@ -76,6 +76,14 @@ void AS_Bullet::update() {
   if (runningmMagnitude <= 0) runningmMagnitude = 0.2f;
 }
 
+void AS_Bullet::on_destroy() { report_end(); }
+
+void AS_Bullet::report_end() {
+  if (endReported) return;
+  endReported = true;
+  if (actionPreset) actionPreset->OnBulletDestroy();
+}
+
 bool AS_Bullet::RayShoot(bool first) {
   Vec3 direction = first ? initialDirection : eng::normalized(body().velocity());
   float length = std::max(2.f, first ? FirstRaylength : runningmMagnitude);
@@ -109,7 +117,7 @@ bool AS_Bullet::RayShoot(bool first) {
     ++processed;
   }
   if (destroyed) {
-    if (actionPreset) actionPreset->OnBulletDestroy();
+    report_end();
     eng::destroy(game_object(), DestroyDuration);
   }
   return processed > 0;

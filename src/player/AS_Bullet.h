@@ -71,6 +71,8 @@ class AS_Bullet : public eng::Behaviour {
   void start() override;
   void fixed_update() override;
   void update() override;
+  // However the bullet ends (a hit, its life time, a scene load), its preset hears of it once.
+  void on_destroy() override;
 
   bool RayShoot(bool first);
   void FirstDetectTarget();
@@ -82,6 +84,8 @@ class AS_Bullet : public eng::Behaviour {
   bool hitedCheck(eng::Collider& collider);
 
  private:
+  void report_end();
+  bool endReported = false;
   eng::Rigidbody& body();
   // The hit receiver on a collider's object, or none.
   static AS_BulletHiter* receiver_of(const eng::RaycastHit& hit);

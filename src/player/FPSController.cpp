@@ -46,7 +46,8 @@ void FPSController::start() {
 }
 
 // The desktop mouse and, while the scope is up, its sway (damped by holding breath) turn the view
-// like the touch pad does; rotationXtemp and rotationYtemp keep their running sums.
+// like the touch pad does, scaled by the time scale (still while paused, slow in bullet time);
+// rotationXtemp and rotationYtemp keep their running sums.
 void FPSController::add_mouse_and_sway() {
   const float scale = eng::Time::time_scale();
   if (Noise) {
@@ -58,8 +59,8 @@ void FPSController::add_mouse_and_sway() {
   } else {
     noisedeltaX = noisedeltaY = 0;
   }
-  const float dx = mouseDirection.x * sensitivityX * sensitivityXMult + noisedeltaX * breathHolderVal;
-  const float dy = mouseDirection.y * sensitivityY * sensitivityYMult + noisedeltaY * breathHolderVal;
+  const float dx = mouseDirection.x * sensitivityX * sensitivityXMult * scale + noisedeltaX * breathHolderVal;
+  const float dy = mouseDirection.y * sensitivityY * sensitivityYMult * scale + noisedeltaY * breathHolderVal;
   rotationXtemp += dx;
   rotationYtemp = ClampAngle(rotationYtemp + dy, minimumY, maximumY);
   rotationX += dx;

@@ -51,6 +51,7 @@ class FPSController : public eng::Behaviour {
   // over, so the following frames keep the aim.
   void LookAt(eng::Vec3 point);
 
+  float rotation_x() const { return rotationX; }
   float rotation_y() const { return rotationY; }
   float stun() const { return stunY; }
   float breath() const { return breathHolderVal; }

@@ -12,7 +12,7 @@
 #include "player/TouchScreenVal.h"
 
 namespace {
-void show_slider(eng::Slider& slider, bool visible) {
+void show_slider(eng::Scrollbar& slider, bool visible) {
   if (auto* image = slider.game_object().get_component<eng::Image>()) image->set_enabled(visible);
 }
 }  // namespace

@@ -14,7 +14,7 @@ class FPSInputControllerMobile : public eng::Behaviour {
  public:
   eng::Ref<TouchScreenVal> touchZoom;
   eng::Ref<eng::GameObject> RT_GunScript;
-  eng::Ref<eng::Slider> zoom;
+  eng::Ref<eng::Scrollbar> zoom;
   eng::Ref<eng::GameObject> ScrollHandle;
 
   void awake() override;

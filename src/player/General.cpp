@@ -13,6 +13,7 @@
 #include "platform/touch_controls.h"
 #include "platform/ui_controls.h"
 #include "player/Gun.h"
+#include "player/GunHanddle.h"
 
 void General::start() {
   Active = true;
@@ -39,13 +40,20 @@ void General::start() {
 }
 
 // "selectedgun" 1 to 4 shows that rifle model and hides the other three; a rig with fewer than
-// four models leaves the missing ones out.
+// four models leaves the missing ones out. The weapon holder that has the shown rifle makes it its
+// current one, so that it is also the rifle that fires and zooms (the holder starts before the HUD
+// in scene order, and its own start picks its first rifle).
 void General::show_selected_gun() {
   const int selected = keys::read(keys::kSelectedGun);
   if (selected < 1 || selected > 4) return;
   const std::array<eng::GameObject*, 4> guns{Gun1.get(), Gun2.get(), Gun3.get(), Gun4.get()};
   for (int i = 0; i < 4; ++i)
     if (guns[i]) guns[i]->set_active(i + 1 == selected);
+  const eng::GameObject* shown = guns[static_cast<size_t>(selected - 1)];
+  if (!shown) return;
+  for (GunHanddle* holder : eng::Engine::current().find_objects_of_type<GunHanddle>())
+    for (size_t i = 0; i < holder->Guns.size(); ++i)
+      if (holder->Guns[i] && &holder->Guns[i]->game_object() == shown) holder->SwitchGun(static_cast<int>(i));
 }
 
 void General::set_touchpad_sensitivity(float sensitivity) {

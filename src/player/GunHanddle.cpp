@@ -1,7 +1,11 @@
 #include "player/GunHanddle.h"
 
+#include "missions/GuiScript.h"
+#include "platform/engine.h"
 #include "platform/reflect.h"
 #include "player/FPSController.h"
+#include "player/FPSInputControllerMobile.h"
+#include "player/General.h"
 #include "player/Gun.h"
 
 void GunHanddle::start() {
@@ -13,7 +17,11 @@ void GunHanddle::start() {
       gun->fovTemp = FPScamera->field_of_view;
     }
   }
-  SwitchGun(0);
+  // The first rifle still shown: a HUD that started earlier has hidden all but the chosen one.
+  int shown = 0;
+  for (size_t i = Guns.size(); i-- > 0;)
+    if (Guns[i] && Guns[i]->game_object().active_self()) shown = static_cast<int>(i);
+  SwitchGun(shown);
 }
 
 void GunHanddle::Shoot() {
@@ -45,7 +53,17 @@ void GunHanddle::SwitchGun(int index) {
     GunIndex = index;
     CurrentGun = Guns[static_cast<size_t>(index)];
     CurrentGun->SetActive(true);
+    follow_current_gun();
   }
+}
+
+// The touch input, the HUD and the mission flow each hold the rifle they zoom and un-zoom; they
+// follow the current one, so that the rifle that fires is the one they zoom.
+void GunHanddle::follow_current_gun() {
+  eng::GameObject* rifle = &CurrentGun->game_object();
+  if (auto* touch = game_object().get_component<FPSInputControllerMobile>()) touch->RT_GunScript = rifle;
+  for (General* hud : eng::Engine::current().find_objects_of_type<General>()) hud->GunScript = rifle;
+  if (GuiScript::Instance) GuiScript::Instance->Gunn = rifle;
 }
 
 void GunHanddle::SwitchGun() { SwitchGun(GunIndex + 1 < static_cast<int>(Guns.size()) ? GunIndex + 1 : 0); }

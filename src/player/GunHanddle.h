@@ -28,4 +28,7 @@ class GunHanddle : public eng::Behaviour {
   void SwitchGun(int index);
   void SwitchGun();
   void Hide(eng::Ref<eng::GameObject> object, bool show);
+
+ private:
+  void follow_current_gun();
 };

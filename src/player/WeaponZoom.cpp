@@ -1,5 +1,7 @@
 #include "player/WeaponZoom.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "platform/mesh_renderer.h"
@@ -39,7 +41,9 @@ void WeaponZoom::on_gui() {
   if (IsZoom && CrosshairZoom) {
     const float width = static_cast<float>(eng::Application::screen_width());
     const float height = static_cast<float>(eng::Application::screen_height());
-    const float side = height * 1.8f;
+    // The scope ring fits the screen's shorter side, whole and centred in any aspect, so that the
+    // HUD at the screen's edges stays clear of it.
+    const float side = std::min(width, height);
     eng::Gui::draw_texture({width / 2 - side / 2, height / 2 - side / 2, side, side}, CrosshairZoom.name());
   } else if (!IsZoom && CrosshairImg) {
     draw_centred_crosshair(CrosshairImg);

@@ -218,6 +218,23 @@ TEST_F(FlowTest, PauseAndResume) {
   EXPECT_TRUE(engine.find_any("ActionCamera")->active_self());
 }
 
+TEST_F(FlowTest, RestartLoadsTheRunningSceneAgainInOrOutsideTheBuildList) {
+  for (const int build : {-1, 3}) {
+    start_mission(build);
+    General::score = 40;
+    flow().PauseButton();
+    frames(1);
+    flow().RestartButton();
+    frames(2);
+    EXPECT_EQ(engine.scene_name(), "mission");
+    EXPECT_EQ(engine.scene_build_index(), build);
+    EXPECT_EQ(General::score, 0);
+    EXPECT_EQ(eng::Time::time_scale(), 1.f);
+    EXPECT_FALSE(panel("PausePanel"));
+    EXPECT_FALSE(engine.log().contains("no scene"));
+  }
+}
+
 TEST_F(FlowTest, MenuButtonsStoreTheBestResultsOnlyInTheirBuilds) {
   start_mission(2);
   General::score = 500;

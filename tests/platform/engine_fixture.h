@@ -51,7 +51,8 @@ class Recorder : public Behaviour {
 };
 
 struct EngineTest : ::testing::Test {
-  EngineTest() { trace().clear(); }
+  EngineTest() : EngineTest(options()) {}
+  explicit EngineTest(EngineOptions o) : engine(std::move(o)) { trace().clear(); }
   static EngineOptions options() {
     EngineOptions o;
     o.program = "sniper";
@@ -74,7 +75,7 @@ struct EngineTest : ::testing::Test {
       if (l.rfind(prefix, 0) == 0) out.push_back(l);
     return out;
   }
-  Engine engine{options()};
+  Engine engine;
 };
 
 }  // namespace eng::test

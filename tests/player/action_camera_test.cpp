@@ -203,11 +203,14 @@ TEST_F(ActionCameraTest, SwitchingTheCameraObjectOffDuringAnActionKeepsTheViewTa
     frames(6);
     AS_ActionCamera& camera = cam();
     camera.game_object().set_active(false);
+    // Switched off in a slow motion: normal speed at once, and it holds while the camera is off.
+    EXPECT_EQ(eng::Time::time_scale(), 1.f);
+    EXPECT_EQ(eng::Time::fixed_delta_time(), 0.02f);
     frames_until(start + 2);
     EXPECT_FALSE(camera_on("PlayerCamera"));
     EXPECT_TRUE(camera.InAction);
     const float scale_while_off = eng::Time::time_scale();
-    EXPECT_LT(scale_while_off, 0.2f);
+    EXPECT_EQ(scale_while_off, 1.f);
     if (by_bullet) {
       camera.game_object().get_component<AS_ActionPreset>()->OnBulletDestroy();
       EXPECT_TRUE(camera_on("PlayerCamera"));
@@ -223,6 +226,21 @@ TEST_F(ActionCameraTest, SwitchingTheCameraObjectOffDuringAnActionKeepsTheViewTa
     EXPECT_FLOAT_EQ(camera.timeScaleTarget, 1);
     frames(30);
   }
+}
+
+// The flow's pause switches the camera's object off, then writes its own scale: that write stands.
+TEST_F(ActionCameraTest, APauseWrittenAfterSwitchingOffInASlowMotionStands) {
+  cam().SlowmotionNow(0.05f, 10);
+  frames(3);
+  object("ActionCamera").set_active(false);
+  eng::Time::set_time_scale(0);
+  frames(3);
+  EXPECT_EQ(eng::Time::time_scale(), 0.f);
+  EXPECT_EQ(eng::Time::fixed_delta_time(), 0.02f);
+  engine.find_any("ActionCamera")->set_active(true);  // off again: nothing to undo at normal speed
+  eng::Time::set_time_scale(0.5f);
+  engine.find_any("ActionCamera")->set_active(false);
+  EXPECT_EQ(eng::Time::time_scale(), 0.5f);
 }
 
 TEST_F(ActionCameraTest, CamerasAreRestoredByIdentityWhenTheSceneChangedDuringTheAction) {

@@ -145,6 +145,27 @@ TEST_F(CountedShot, TheCountStartsAgainWithEachMissionScene) {
   EXPECT_TRUE(shot_follows());
 }
 
+// Piercing bullets pass the wall and fly on until their life time ends. A bullet refused the follow
+// view never takes it later, and the view is back with the player as soon as the bullet is gone.
+TEST_F(CountedShot, APiercingBulletsViewEndsWithTheBullet) {
+  scene(9);
+  for (int shot = 1; shot <= 5; ++shot) {
+    SCOPED_TRACE(shot);
+    eng::Ref<AS_Bullet> bullet = &fire("PiercingBullet", {0, 1, 0}, {0, 0, 1});
+    bool took_view = false;
+    for (int i = 0; bullet && i < 6000; ++i) {
+      frames(1);
+      took_view |= view_taken();
+    }
+    ASSERT_FALSE(bullet);
+    EXPECT_EQ(took_view, shot == 5);
+    EXPECT_FALSE(view_taken());
+    EXPECT_FALSE(cam().InAction);
+    EXPECT_TRUE(engine.find_any("PlayerCamera")->get_component<eng::Camera>()->enabled());
+    frames_until_rest();
+  }
+}
+
 TEST_F(CountedShot, OtherBuildsGiveEveryBulletTheFollowView) {
   scene(3);
   for (int shot = 1; shot <= 3; ++shot) EXPECT_TRUE(shot_follows());

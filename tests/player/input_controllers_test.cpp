@@ -6,6 +6,7 @@
 
 #include "platform/audio.h"
 #include "platform/input.h"
+#include "platform/touch_controls.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_graphics.h"
 #include "player/CharacterMotor.h"
@@ -32,7 +33,8 @@ struct InputTest : GameTest {
   Gun& rifle() { return *holder().CurrentGun; }
   FPSController& look() { return object("Player").require_component<FPSController>(); }
   CharacterMotor& motor() { return object("Player").require_component<CharacterMotor>(); }
-  eng::Slider& slider() { return engine.find_any("Player/HUD/ZoomSlider")->require_component<eng::Slider>(); }
+  // The HUD's zoom scrollbar: the touch input's zoom steps and the HUD's look sensitivity both follow it.
+  eng::Scrollbar& slider() { return engine.find_any("MissionHUD/ZoomRect/ZoomSlider")->require_component<eng::Scrollbar>(); }
   int fire_sounds() {
     int n = 0;
     for (const auto& r : eng::played_audio()) n += r.event.clip == "gun_fire";
@@ -220,7 +222,7 @@ TEST_F(TouchInputTest, TouchZoomTogglesOnEachPress) {
 }
 
 TEST_F(TouchInputTest, TheSliderShowsOnlyWhileZooming) {
-  eng::GameObject& handle = *engine.find_any("Player/HUD/ZoomSlider/Handle");
+  eng::GameObject& handle = *engine.find_any("MissionHUD/ZoomRect/ZoomSlider/Handle");
   eng::Image& image = slider().game_object().require_component<eng::Image>();
   EXPECT_FALSE(handle.active_self());
   EXPECT_FALSE(image.enabled());
@@ -240,6 +242,54 @@ TEST_F(TouchInputTest, TheSliderPicksTheZoomStepByBands) {
     frames(1);
     EXPECT_EQ(rifle().IndexZoom, c.index) << c.value;
   }
+}
+
+TEST_F(TouchInputTest, AZoomStepPickedWhileZoomingAlsoSlowsTheLookPad) {
+  EXPECT_FLOAT_EQ(eng::TouchControls::sensitivity("MouseLook"), 5);
+  button("Zoom", true);
+  ASSERT_TRUE(rifle().Zooming);
+  slider().set_value(0.5f);
+  frames(1);
+  EXPECT_EQ(rifle().IndexZoom, 2);
+  EXPECT_FLOAT_EQ(eng::TouchControls::sensitivity("MouseLook"), 0.5f);
+}
+
+// The range in the touch build on a screen of this size.
+struct TouchLook : GameTest {
+  static eng::EngineOptions touch_build(int width, int height) {
+    eng::EngineOptions o = options();
+    o.touch_screen = true;
+    o.screen_width = width;
+    o.screen_height = height;
+    return o;
+  }
+  TouchLook() : GameTest(touch_build(800, 1280)) {}
+  // The yaw a horizontal drag over the look pad of half the screen's height turns, in degrees.
+  float yaw_of_half_height_drag() {
+    EXPECT_TRUE(engine.load_scene_now("range"));
+    frames(60);  // the fly-in, and the touch controls' half-second delay
+    const float height = static_cast<float>(eng::Application::screen_height());
+    const float before = object("Player").require_component<FPSController>().rotation_x();
+    engine.input().add_touch(0, eng::TouchPhase::Began, {10, 100});
+    frames(1);
+    for (int i = 1; i <= 10; ++i) {
+      engine.input().add_touch(0, eng::TouchPhase::Moved, {10 + height / 2 * i / 10, 100});
+      frames(1);
+    }
+    engine.input().add_touch(0, eng::TouchPhase::Ended, {10 + height / 2, 100});
+    frames(1);
+    return object("Player").require_component<FPSController>().rotation_x() - before;
+  }
+};
+
+TEST_F(TouchLook, AShareOfTheScreensHeightTurnsTheSameOnAnyScreen) {
+  const float tall = yaw_of_half_height_drag();
+  engine.set_screen_size(1280, 720);
+  const float wide = yaw_of_half_height_drag();
+  EXPECT_NEAR(tall, wide, 0.01f);
+  // A drag over the whole height turns the unzoomed view by 90 to 180 degrees.
+  EXPECT_GE(2 * wide, 90);
+  EXPECT_LE(2 * wide, 180);
 }
 
 TEST_F(TouchInputTest, KeyZSetsTheZoomWithoutToggling) {

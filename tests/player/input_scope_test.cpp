@@ -48,7 +48,11 @@ TEST_F(RigTest, ScopeHidesTheModelWhileZoomedAndTheCrosshairShowsOtherwise) {
   EXPECT_FALSE(engine.find_any("Cam/Model/Barrel")->active_self());
   ASSERT_EQ(eng::Gui::draw_list().size(), 1u);
   EXPECT_EQ(eng::Gui::draw_list()[0].what, "scope");
-  EXPECT_EQ(eng::Gui::draw_list()[0].rect, (eng::Rect{1280 / 2.f - 648, 720 / 2.f - 648, 1296, 1296}));
+  // The scope picture fits the shorter side, centred, in either aspect.
+  EXPECT_EQ(eng::Gui::draw_list()[0].rect, (eng::Rect{280, 0, 720, 720}));
+  engine.set_screen_size(800, 1280);
+  step(1);
+  EXPECT_EQ(eng::Gui::draw_list()[0].rect, (eng::Rect{0, 240, 800, 800}));
   camera.field_of_view = 45.01f;
   step(1);
   EXPECT_TRUE(engine.find_any("Cam/Model/Barrel")->active_self());

@@ -28,6 +28,23 @@ TEST_F(RigTest, PitchClampsAtSixtyAndTheKickCarriesPastItForAMoment) {
   EXPECT_NEAR(pitch, 60 + 9.5f, 0.05f);
 }
 
+TEST_F(RigTest, MouseLookFollowsTheTimeScale) {
+  auto turn_at = [this](float scale) {
+    eng::Time::set_time_scale(scale);
+    const float before = look().rotation_x();
+    look().Aim({0.1f, 0});
+    frames(5, 0.02);
+    look().Aim({0, 0});
+    return look().rotation_x() - before;
+  };
+  const float paused = turn_at(0);
+  const float slow = turn_at(0.5f);
+  const float full = turn_at(1);
+  EXPECT_FLOAT_EQ(paused, 0);
+  EXPECT_NEAR(full, 5 * 0.1f * 15, 0.01f);
+  EXPECT_NEAR(slow, full / 2, 0.01f);
+}
+
 TEST_F(RigTest, BoostEasesBackTowardOne) {
   look().Boost(1.7f);
   frames(60);  // one second at 60 frames a second

@@ -4,8 +4,12 @@
 #include "platform/gui.h"
 #include "platform/material.h"
 #include "platform/resources.h"
+#include "platform/settings_store.h"
+#include "missions/GuiScript.h"
 #include "player/AS_Bullet.h"
 #include "player/FPSController.h"
+#include "player/FPSInputControllerMobile.h"
+#include "player/General.h"
 #include "player/Gun.h"
 #include "player/GunHanddle.h"
 #include "game_fixture.h"
@@ -45,6 +49,32 @@ TEST_F(RifleTest, TheFirstRifleIsSelectedAndTheOthersHidden) {
   EXPECT_FALSE(engine.find_any("Player/Head/Camera/Rifle2")->active_self());
   holder().SwitchGun();
   EXPECT_EQ(holder().CurrentGun->game_object().name(), "Rifle1");
+}
+
+// The rifle chosen on the gun screen is the one shown, fired and zoomed, through the fly-in too.
+struct StoredRifleChoice : GameTest {};
+
+TEST_F(StoredRifleChoice, TheSecondRifleShowsFiresItsOwnBulletAndIsTheOneTheHudAndFlowHold) {
+  engine.store().set_int("selectedgun", 2);
+  ASSERT_TRUE(engine.load_scene_now("range"));
+  frames(6);
+  engine.find("BulletTimeCamera")->set_active(false);
+  GunHanddle& holder = object("Player").require_component<GunHanddle>();
+  eng::GameObject& second = *engine.find_any("Player/Head/Camera/Rifle2");
+  EXPECT_EQ(&holder.CurrentGun->game_object(), &second);
+  EXPECT_TRUE(second.active_self());
+  EXPECT_FALSE(engine.find_any("Player/Head/Camera/Rifle1")->active_self());
+  EXPECT_EQ(GuiScript::Instance->Gunn.get(), &second);
+  EXPECT_EQ(engine.find_objects_of_type<General>().front()->GunScript.get(), &second);
+  EXPECT_EQ(holder.game_object().require_component<FPSInputControllerMobile>().RT_GunScript.get(), &second);
+  // Held fire, as the desktop's "Fire1": the rifle's own rate decides when the round leaves.
+  for (int i = 0; i < 300 && engine.find_objects_of_type<AS_Bullet>().empty(); ++i) {
+    holder.Shoot();
+    frames(1);
+  }
+  const auto bullets = engine.find_objects_of_type<AS_Bullet>();
+  ASSERT_EQ(bullets.size(), 1u);
+  EXPECT_EQ(bullets.front()->game_object().name(), "HeavyBullet(Clone)");
 }
 
 TEST_F(RifleTest, AShotNeedsTheFireRateToHavePassedStrictly) {

@@ -101,6 +101,7 @@ int Engine::call_on_all(std::string_view type_name, std::string_view method) {
 
 void Engine::load_scene(int build_index) { world_->request_load(build_index, ""); }
 void Engine::load_scene(std::string_view name) { world_->request_load(-1, std::string(name)); }
+void Engine::reload_scene() { world_->request_reload(); }
 bool Engine::load_scene_file(const std::filesystem::path& file, int as_build) {
   return world_->load_scene_file(file, as_build);
 }

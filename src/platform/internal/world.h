@@ -100,6 +100,8 @@ class World {
 
   // Scenes.
   void request_load(int build_index, std::string name);
+  // Loads the running scene again from the text it was built from, keeping its build index.
+  void request_reload();
   bool load_now(int build_index, const std::string& name, int as_build);
   // The file of a scene by build index or name; an error line when there is none.
   std::optional<std::filesystem::path> scene_file(int build_index, const std::string& name);
@@ -220,11 +222,15 @@ class World {
 
   struct LoadRequest {
     std::filesystem::path file;
+    std::optional<std::string> text;  // set: built from this text (a reload), named by `file`
+    int as_build = -1;
   };
   std::optional<LoadRequest> pending_load_;
   int build_override_ = -1;
   int scene_build_ = -1;
   std::string scene_name_;
+  std::string scene_text_;  // what the running scene was built from, for a reload
+  std::string scene_file_name_;
   std::vector<SceneLoad> scene_loads_;
   std::vector<GameObject*> scene_templates_;  // what the running scene and its includes brought in
   // Templates read from files, kept for the engine's life: "file#id" to asset.

@@ -21,7 +21,15 @@ std::optional<std::filesystem::path> World::scene_file(int build_index, const st
 }
 
 void World::request_load(int build_index, std::string name) {
-  if (auto file = scene_file(build_index, name)) pending_load_ = LoadRequest{*file};
+  if (auto file = scene_file(build_index, name)) pending_load_ = LoadRequest{*file, std::nullopt, -1};
+}
+
+void World::request_reload() {
+  if (scene_file_name_.empty()) {
+    log_.error("scenes", "no scene is running that could be loaded again");
+    return;
+  }
+  pending_load_ = LoadRequest{scene_file_name_, scene_text_, scene_build_};
 }
 
 bool World::load_now(int build_index, const std::string& name, int as_build) {
@@ -33,7 +41,10 @@ void World::run_pending_load() {
   if (!pending_load_) return;
   LoadRequest request = std::move(*pending_load_);
   pending_load_.reset();
-  load_scene_file(request.file, -1);
+  if (request.text)
+    load_scene_text(*request.text, request.file.string(), request.as_build);
+  else
+    load_scene_file(request.file, -1);
 }
 
 bool World::load_scene_file(const std::filesystem::path& file, int as_build) {
@@ -73,6 +84,8 @@ bool World::load_scene_text(std::string_view text, std::string_view file_name, i
   if (as_build < 0)
     if (const BuildEntry* entry = builds_.by_name(scene_name_)) as_build = entry->build;
   scene_build_ = as_build;
+  scene_text_ = text;
+  scene_file_name_ = file_name;
   scene_loads_.push_back({time_.frame, scene_build_, scene_name_});
   log_.info("scenes", fmt::format("loaded scene \"{}\" as build {}", scene_name_, scene_build_));
   for (GameObject* root : builder.roots())

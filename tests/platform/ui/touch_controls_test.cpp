@@ -5,7 +5,15 @@
 namespace eng::test {
 namespace {
 
+// The controls of the touch build.
+EngineOptions touch_build() {
+  EngineOptions o = EngineTest::options();
+  o.touch_screen = true;
+  return o;
+}
+
 struct TouchControlsTest : EngineTest {
+  TouchControlsTest() : EngineTest(touch_build()) {}
   void SetUp() override {
     ASSERT_TRUE(engine.load_scene_text(R"({"scene": "touch", "objects": [{"id": "Controls", "children": [
       {"id": "Fire", "components": [{"type": "RectTransform", "fields": {"anchor_min": [0, 0], "anchor_max": [0, 0],
@@ -43,23 +51,50 @@ TEST_F(TouchControlsTest, AButtonPressedByNameIsNotOverriddenByTheUntouchedContr
   EXPECT_TRUE(in().on_screen_button("Fire"));
 }
 
+// Moves count in thirtieths of the screen's height: 24 pixels on a 720-pixel-high screen.
 TEST_F(TouchControlsTest, APadReadsTheMovesOfATouchThatBeganOnItTimesItsSensitivity) {
   touch(1, TouchPhase::Began, {1000, 300});  // the right half of the 1280 x 720 screen
   EXPECT_EQ(TouchControls::axis("MouseLook", "Horizontal"), 0);
-  touch(1, TouchPhase::Moved, {1020, 292});
-  EXPECT_FLOAT_EQ(TouchControls::axis("MouseLook", "Horizontal"), 10);
-  EXPECT_FLOAT_EQ(TouchControls::axis("MouseLook", "Vertical"), -4);
+  touch(1, TouchPhase::Moved, {1048, 288});
+  EXPECT_FLOAT_EQ(TouchControls::axis("MouseLook", "Horizontal"), 1);
+  EXPECT_FLOAT_EQ(TouchControls::axis("MouseLook", "Vertical"), -0.25f);
   engine.run_frame(0.02);  // no move: no look
   EXPECT_EQ(TouchControls::axis("MouseLook", "Horizontal"), 0);
 
   TouchControls::set_sensitivity("MouseLook", 2);
-  touch(1, TouchPhase::Moved, {1000, 292});  // a drag may leave the pad
-  EXPECT_FLOAT_EQ(TouchControls::axis("Horizontal"), -40);
+  touch(1, TouchPhase::Moved, {1000, 288});  // a drag may leave the pad
+  EXPECT_FLOAT_EQ(TouchControls::axis("Horizontal"), -4);
   touch(1, TouchPhase::Ended, {1000, 292});
 
   touch(2, TouchPhase::Began, {100, 300});  // outside the pad
   touch(2, TouchPhase::Moved, {1100, 300});
   EXPECT_EQ(TouchControls::axis("MouseLook", "Horizontal"), 0);
+}
+
+TEST_F(TouchControlsTest, TheSameShareOfTheScreensHeightReadsTheSameOnAnyScreen) {
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{800, 1280}}) {
+    engine.set_screen_size(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    touch(1, TouchPhase::Began, {screen.x * 0.6f, 10});
+    touch(1, TouchPhase::Moved, {screen.x * 0.6f, 10 + screen.y / 2});
+    EXPECT_FLOAT_EQ(TouchControls::axis("MouseLook", "Vertical"), 15 * 0.5f) << screen.y;
+    touch(1, TouchPhase::Ended, {screen.x * 0.6f, 10 + screen.y / 2});
+  }
+}
+
+struct DesktopTouchControlsTest : EngineTest {};
+
+TEST_F(DesktopTouchControlsTest, InTheDesktopBuildNeitherButtonsNorPadsTakePointers) {
+  ASSERT_TRUE(engine.load_scene_text(R"({"scene": "touch", "objects": [
+    {"id": "Fire", "components": [{"type": "RectTransform", "fields": {"anchor_min": [0, 0], "anchor_max": [1, 1],
+       "size_delta": [0, 0]}}, {"type": "TouchButton"}, {"type": "TouchPad"}]}]})"));
+  engine.run_frame(0.02);
+  engine.input().add_touch(1, TouchPhase::Began, {50, 50});
+  engine.run_frame(0.02);
+  engine.input().add_touch(1, TouchPhase::Moved, {150, 50});
+  engine.run_frame(0.02);
+  EXPECT_EQ(TouchControls::axis("MouseLook", "Horizontal"), 0);
+  engine.run_frame(0.02);
+  EXPECT_FALSE(engine.input().on_screen_button("Fire"));
 }
 
 TEST_F(TouchControlsTest, TheDrawListAndAGuiButtonClickedWithTopLeftRectangles) {

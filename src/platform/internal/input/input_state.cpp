@@ -42,7 +42,12 @@ bool InputState::set_key(std::string_view name, bool down) {
   return true;
 }
 
-void InputState::set_key(Key key, bool down) { keys_[index(key)].feed(down); }
+void InputState::set_key(Key key, bool down) {
+  keys_[index(key)].feed(down);
+  if (key == Key::Mouse0) pointer_.feed(down);
+}
+
+void InputState::set_pointer_button(bool down) { pointer_.feed(down); }
 
 bool InputState::set_mouse_button(int button, bool down) {
   std::optional<Key> k = mouse_button_key(button);
@@ -82,6 +87,7 @@ void InputState::begin_frame() {
     any_key_ = any_key_ || k.held;
     any_key_down_ = any_key_down_ || k.down;
   }
+  pointer_.latch();
   for (NamedEdge& b : on_screen_buttons_) b.state.latch();
   mouse_position_ = mouse_position_raw_;
   motion_ = motion_raw_;

@@ -26,11 +26,12 @@ Renderer::~Renderer() {
 void Renderer::draw(Engine& engine, int width, int height) {
   draw_scene(engine, width, height);
   begin_quads(width, height);
-  draw_canvases(engine);
+  // Immediate-mode drawing (crosshair, scope) goes under the overlay canvases, so that panels and the
+  // HUD stay readable over it.
   draw_gui();
+  draw_canvases(engine);
   draw_ads(width, height);
-  glBindVertexArray(0);
-  glDisable(GL_BLEND);
+  end_quads();
   cache_.end_frame();
 }
 

@@ -48,6 +48,7 @@ class Renderer {
   // The stand-in ads that are shown, above everything of the game's.
   void draw_ads(int width, int height);
   void begin_quads(int width, int height);
+  void end_quads();
   void quad(const Quad& q);
   // Text laid out in a rectangle by its anchor, wrapped at the rectangle's width when asked.
   void text(const std::string& s, const Rect& rect, int pixel_size, Color color, TextAnchor anchor, bool wrap);

@@ -9,6 +9,7 @@
 #include "platform/gui.h"
 #include "platform/material.h"
 #include "platform/resources.h"
+#include "platform/touch_controls.h"
 #include "platform/transform.h"
 #include "platform/ui.h"
 #include "platform/internal/ads/ad_service.h"
@@ -93,6 +94,7 @@ void Renderer::draw_canvases(Engine& engine) {
 
 void Renderer::draw_ui_object(const GameObject& object) {
   if (!object.active_in_hierarchy()) return;
+  if (!TouchControls::shown() && (object.get_component<TouchButton>() || object.get_component<TouchPad>())) return;
   const Image* image = object.get_component<Image>();
   const Text* label = object.get_component<Text>();
   if ((image && image->in_world()) || (label && label->in_world())) {
@@ -152,6 +154,11 @@ void Renderer::draw_ads(int width, int height) {
     quad({ad.rect, ad.label == "Ad" ? kAdBox : kFullScreenAd});
     text(ad.label, ad.rect, kGuiFontSize, kLabel, TextAnchor::MiddleCenter, false);
   }
+}
+
+void Renderer::end_quads() {
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
 }
 
 }  // namespace eng

@@ -19,6 +19,8 @@ void TouchButton::on_world_exit() { ui_service().remove(*this); }
 void TouchPad::on_world_enter() { ui_service().add(*this); }
 void TouchPad::on_world_exit() { ui_service().remove(*this); }
 
+bool TouchControls::shown() { return current_world().options().touch_screen; }
+
 float TouchControls::axis(std::string_view control, std::string_view axis) {
   return ui_service().pad_axis(control, axis);
 }

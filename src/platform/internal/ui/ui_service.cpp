@@ -36,11 +36,11 @@ void UiService::gather_pointers() {
     p.began = true;
     pointers_.push_back(p);
   };
-  if (in.mouse_button_down(0) && !pointer(-1)) begin(-1, in.mouse_position());
+  if (in.pointer_button_down() && !pointer(-1)) begin(-1, in.mouse_position());
   if (Pointer* m = pointer(-1)) {
     m->delta = in.mouse_position() - m->position;
     m->position = in.mouse_position();
-    if (in.mouse_button_up(0) || !in.mouse_button(0)) m->ended = true;
+    if (in.pointer_button_up() || !in.pointer_button()) m->ended = true;
   }
   for (const Touch& t : in.touches()) {
     Pointer* p = pointer(t.id);
@@ -64,6 +64,7 @@ void UiService::dispatch(Pointer& p) {
       p.control = s->handle();
       s->pointer_down(p.position);
     }
+    if (!TouchControls::shown()) return;
     for (TouchPad* pad : touch_pads_)
       if (screen_rect_of(pad->game_object()).contains(p.position)) {
         p.pad = pad->handle();
@@ -75,7 +76,8 @@ void UiService::dispatch(Pointer& p) {
   if (control && !control->takes_pointers()) control = nullptr;
   if (control && p.delta != Vec2{0, 0}) control->pointer_drag(p.position, p.delta);
   if (auto* pad = static_cast<TouchPad*>(world_.resolve(p.pad)); pad && pad->in_world()) {
-    if (PadControl* c = pad_control(pad->pad_name)) c->axes += p.delta * c->sensitivity;
+    const float unit = std::max(screen_.y, 1.f) / TouchControls::kPadUnitsPerScreenHeight;
+    if (PadControl* c = pad_control(pad->pad_name)) c->axes += p.delta / unit * c->sensitivity;
   }
   if (p.ended && !p.cancelled) {
     releases_.push_back({p.press_position, p.position});
@@ -95,6 +97,7 @@ void UiService::dispatch_ui() {
 // A touch button feeds its on-screen button only when its own state changes, so that input
 // scripts pressing the same name are not overridden.
 void UiService::feed_touch_buttons() {
+  if (!TouchControls::shown()) return;
   for (TouchButton* b : touch_buttons_) {
     const Rect r = screen_rect_of(b->game_object());
     bool pressed = std::any_of(pointers_.begin(), pointers_.end(),

@@ -50,12 +50,16 @@ void SdlInputFeed::feed(const SDL_Event& e, InputState& input, Vec2 size) {
       // Touches arrive as touches; SDL's mouse copies of them would press twice.
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       input.set_mouse_position({static_cast<float>(e.button.x), size.y - static_cast<float>(e.button.y)});
-      if (auto k = mouse_key(e.button.button)) key(input, *k, e.type == SDL_MOUSEBUTTONDOWN);
+      if (pointing_only_) {
+        if (e.button.button == SDL_BUTTON_LEFT) input.set_pointer_button(e.type == SDL_MOUSEBUTTONDOWN);
+      } else if (auto k = mouse_key(e.button.button)) {
+        key(input, *k, e.type == SDL_MOUSEBUTTONDOWN);
+      }
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       input.set_mouse_position({static_cast<float>(e.motion.x), size.y - static_cast<float>(e.motion.y)});
-      input.add_mouse_motion({static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)});
+      if (!pointing_only_) input.add_mouse_motion({static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)});
       break;
     case SDL_MOUSEWHEEL: {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
@@ -83,6 +87,11 @@ void SdlInputFeed::feed(const SDL_Event& e, InputState& input, Vec2 size) {
     default:
       break;
   }
+}
+
+void SdlInputFeed::release_mouse_buttons(InputState& input) {
+  for (Key k : {Key::Mouse0, Key::Mouse1, Key::Mouse2, Key::Mouse3, Key::Mouse4})
+    if (held_[static_cast<size_t>(k)]) key(input, k, false);
 }
 
 void SdlInputFeed::release_all(InputState& input) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -14,6 +15,7 @@
 #include "platform/touch_controls.h"
 #include "platform/internal/render/png_writer.h"
 #include "platform/internal/render/renderer.h"
+#include "platform/internal/ui/ui_service.h"
 #include "platform/internal/window/sdl_input.h"
 
 namespace eng {
@@ -25,6 +27,11 @@ struct Window::Impl {
   SdlInputFeed input;
   bool cursor_locked = false;
   bool cursor_visible = true;
+  // The desktop convention over the game's lock: Escape or a focus loss frees a locked cursor (the
+  // game's own lock state is kept), and a click on the game view takes it again. While it is free
+  // the mouse only points at the UI.
+  bool cursor_freed = false;
+  std::optional<Uint8> swallowed_button;  // the re-locking click, whose release goes nowhere either
   bool text_warning_given = false;
   int sleep_timeout = 0;  // the screen-sleep setting last applied; 0 before the first
 
@@ -42,13 +49,35 @@ struct Window::Impl {
     return {static_cast<float>(w), static_cast<float>(h)};
   }
 
+  void free_cursor(Engine& engine) {
+    if (!Cursor::locked() || cursor_freed) return;
+    cursor_freed = true;
+    input.release_mouse_buttons(engine.input());
+    input.set_pointing_only(true);
+  }
+
+  void take_cursor() {
+    cursor_freed = false;
+    input.set_pointing_only(false);
+  }
+
+  // A press of the free cursor on the game view, not on a UI control, takes the cursor again.
+  bool retakes_cursor(const SDL_Event& e) {
+    if (!cursor_freed || e.type != SDL_MOUSEBUTTONDOWN || e.button.which == SDL_TOUCH_MOUSEID) return false;
+    const Vec2 at{static_cast<float>(e.button.x), size().y - static_cast<float>(e.button.y)};
+    return ui_service().hit(at) == nullptr;
+  }
+
   void apply_cursor() {
-    if (Cursor::locked() != cursor_locked) {
-      cursor_locked = Cursor::locked();
+    if (!Cursor::locked() && cursor_freed) take_cursor();  // the game freed it itself
+    const bool locked = Cursor::locked() && !cursor_freed;
+    const bool visible = Cursor::visible() || cursor_freed;
+    if (locked != cursor_locked) {
+      cursor_locked = locked;
       SDL_SetRelativeMouseMode(cursor_locked ? SDL_TRUE : SDL_FALSE);
     }
-    if (Cursor::visible() != cursor_visible) {
-      cursor_visible = Cursor::visible();
+    if (visible != cursor_visible) {
+      cursor_visible = visible;
       SDL_ShowCursor(cursor_visible ? SDL_ENABLE : SDL_DISABLE);
     }
     // The game's screen-sleep setting: -1 keeps the screen awake, anything else leaves it to the system.
@@ -127,9 +156,18 @@ bool Window::pump_events(Engine& engine) {
       open = false;
     } else if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) impl_->input.release_all(engine.input());
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        impl_->input.release_all(engine.input());
+        impl_->free_cursor(engine);
+      }
+    } else if (impl_->retakes_cursor(e)) {
+      impl_->take_cursor();
+      impl_->swallowed_button = e.button.button;
+    } else if (e.type == SDL_MOUSEBUTTONUP && impl_->swallowed_button == e.button.button) {
+      impl_->swallowed_button.reset();
     } else {
       impl_->input.feed(e, engine.input(), impl_->size());
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) impl_->free_cursor(engine);
     }
   }
   const Vec2 size = impl_->size();
@@ -185,6 +223,8 @@ bool Window::save_screenshot(const std::filesystem::path& file, std::string& err
 void Window::resize(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
 
 void Window::set_vsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
+bool Window::cursor_locked() const { return impl_->cursor_locked; }
 
 int Window::width() const { return static_cast<int>(impl_->size().x); }
 int Window::height() const { return static_cast<int>(impl_->size().y); }
