@@ -117,6 +117,7 @@ int run_game(const RunOptions& o) {
   eo.touch_screen = o.touch;
   eo.store_path = store_path(o, data_dir);
   eo.data_dir = data_dir;
+  if (!o.shipped_dir.empty()) eo.shipped_dir = o.shipped_dir;
   eo.screen_width = o.width;
   eo.screen_height = o.height;
   eng::Engine engine(eo);
