@@ -46,16 +46,27 @@ std::string load_file(const std::string& file) {
   if (size > kMaxItemListBytes)
     eng::fault("item list " + file + ": " + std::to_string(size) + " bytes, over the cap of " +
                std::to_string(kMaxItemListBytes));
+  // Only the bytes counted: a file growing meanwhile stays within the cap.
+  std::string text(size, '\0');
   std::ifstream in(file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) eng::fault("item list " + file + ": cannot be read");
+  in.read(text.data(), static_cast<std::streamsize>(size));
+  if (!in) eng::fault("item list " + file + ": cannot be read");
   return text;
 }
 
+// Where an item's fault happened: the file and the item's index.
+struct ItemPlace {
+  const std::string& file;
+  int index;
+  [[noreturn]] void fault(const std::string& problem) const {
+    eng::fault("item list " + file + ": item " + std::to_string(index) + ": " + problem);
+  }
+};
+
 // The "value" attribute of the item's first element `field`; a missing attribute is empty text.
-std::string field_value(const pugi::xml_node& item, const char* field, const std::string& where) {
+const char* field_value(const pugi::xml_node& item, const char* field, const ItemPlace& place) {
   const pugi::xml_node element = item.child(field);
-  if (!element) eng::fault(where + ": no \"" + field + "\" element");
+  if (!element) place.fault(std::string("no \"") + field + "\" element");
   return element.attribute("value").value();
 }
 
@@ -79,28 +90,24 @@ std::optional<int> parse_item_id(std::string_view text) {
 std::vector<XmlData> read_item_list(const std::string& folder, const std::string& name) {
   if (!safe_list_name(name)) eng::fault("item list name refused: " + printable(name));
   const std::string file = folder + name + ".xml";
-  const std::string text = load_file(file);
+  std::string text = load_file(file);
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+  const pugi::xml_parse_result parsed = doc.load_buffer_inplace(text.data(), text.size());
   if (!parsed)
     eng::fault("item list " + file + ": malformed XML at offset " + std::to_string(parsed.offset) + " (" +
                parsed.description() + ")");
   const pugi::xml_node root = doc.child(name.c_str());
   if (!root) eng::fault("item list " + file + ": no root element \"" + name + "\"");
   std::vector<XmlData> items;
+  items.reserve(static_cast<size_t>(std::distance(root.begin(), root.end())));
   int index = 0;
   for (const pugi::xml_node& item : root.children()) {
-    const std::string where = "item list " + file + ": item " + std::to_string(index);
-    if (item.type() != pugi::node_element) eng::fault(where + ": not an element");
-    XmlData record;
-    const std::string id = field_value(item, "ID", where);
+    const ItemPlace place{file, index++};
+    if (item.type() != pugi::node_element) place.fault("not an element");
+    const char* id = field_value(item, "ID", place);
     const std::optional<int> parsed_id = parse_item_id(id);
-    if (!parsed_id) eng::fault(where + ": \"ID\" value \"" + id + "\" is not an integer within the int range");
-    record.ID = *parsed_id;
-    record.Name = field_value(item, "Name", where);
-    record.ImageName = field_value(item, "ImageName", where);
-    items.push_back(std::move(record));
-    ++index;
+    if (!parsed_id) place.fault(std::string("\"ID\" value \"") + id + "\" is not an integer within the int range");
+    items.push_back({*parsed_id, field_value(item, "Name", place), field_value(item, "ImageName", place)});
   }
   return items;
 }
