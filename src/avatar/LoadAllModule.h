@@ -47,6 +47,6 @@ class LoadAllModule : public eng::Behaviour {
   void OnChangePeople(std::string part, std::string num);
 
   // Rows applied in this order at start.
-  static constexpr avatar::OutfitGrid kOutfit = {{{"eyes", "1"}, {"hair", "1"}, {"top", "1"},
+  static inline const avatar::OutfitGrid kOutfit = {{{"eyes", "1"}, {"hair", "1"}, {"top", "1"},
                                                    {"shoes", "1"}, {"pants", "1"}, {"face", "1"}}};
 };

@@ -48,6 +48,6 @@ class LoadModules : public eng::Behaviour {
   void OnChangePeople(std::string part, std::string num);
 
   // Rows applied in this order at start.
-  static constexpr avatar::OutfitGrid kOutfit = {{{"eyes", "1"}, {"hair", "1"}, {"pants", "1"},
+  static inline const avatar::OutfitGrid kOutfit = {{{"eyes", "1"}, {"hair", "1"}, {"pants", "1"},
                                                    {"shoes", "1"}, {"face", "1"}, {"top", "1"}}};
 };
