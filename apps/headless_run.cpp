@@ -155,6 +155,7 @@ int run_game(const RunOptions& o) {
   eo.store_path_is_default = o.store.empty();
   eo.data_dir = data_dir;
   eo.ads = ads_mode(o.ads);
+  if (!o.shipped_dir.empty()) eo.shipped_dir = o.shipped_dir;
   eo.screen_width = o.width;
   eo.screen_height = o.height;
   eo.navmesh_dir = SNIPER_NAVMESH_DIR;

@@ -153,8 +153,11 @@ json make_report(eng::Engine& engine, int64_t frames, const std::vector<std::str
     }
     eng::Vec3 p = o->transform().position();
     eng::Vec3 e = o->transform().euler_angles_world();
+    json children = json::array();
+    for (const eng::Transform* c : o->transform().children())
+      children.push_back({{"name", c->name()}, {"active", c->game_object().active_self()}});
     watched[path] = {{"active", o->active_in_hierarchy()}, {"position", vector_json(&p.x, 3)}, {"euler", vector_json(&e.x, 3)},
-                     {"fields", fields_json(*o)}};
+                     {"fields", fields_json(*o)}, {"children", children}};
   }
   r["watch"] = watched;
   r["renderers"] = renderers_json(engine);

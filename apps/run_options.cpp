@@ -47,6 +47,7 @@ ParseResult parse_run_options(int argc, char** argv) {
   app.add_option("--program", o.program, "which program runs")->check(CLI::IsMember({"sniper", "snake", "avatar"}));
   app.add_option("--clock", o.clock, "the game's local clock starts at this \"yyyy-MM-dd HH:mm:ss\"");
   app.add_option("--data-dir", o.data_dir, "the app's writable data folder");
+  app.add_option("--shipped-dir", o.shipped_dir, "the read-only data shipped with the app (default: the source tree's shipped/)");
   auto* build = app.add_option("--build", o.build, "start in this build index")->check(kWholeNumber);
   auto* scene = app.add_option("--scene", o.scene, "start in this scene of the build list");
   auto* file = app.add_option("--scene-file", o.scene_file, "start in a scene read from this file");

@@ -14,6 +14,7 @@ struct RunOptions {
   std::string program = "sniper";
   std::string clock;  // "yyyy-MM-dd HH:mm:ss"; empty: the machine's local time
   std::string data_dir;
+  std::string shipped_dir;  // empty: the source tree's shipped/
   std::optional<int> build;
   std::string scene;
   std::string scene_file;

@@ -81,6 +81,15 @@ void record_variant(const std::string& part, const std::string& num, OutfitGrid&
     if (row[0] == part) row[1] = num;
 }
 
+eng::GameObject& copy_part(const std::string& name, eng::Transform* parent, const eng::SkinnedMeshRenderer& source) {
+  eng::GameObject& part = eng::Engine::current().create_object(name, parent);
+  auto& renderer = part.add_component<eng::SkinnedMeshRenderer>();
+  renderer.bones = source.bones;
+  renderer.shared_mesh = source.shared_mesh;
+  renderer.materials.assign(source.materials.begin(), source.materials.begin() + (source.materials.empty() ? 0 : 1));
+  return renderer.game_object();
+}
+
 std::vector<eng::Ref<eng::Transform>> active_transforms(eng::GameObject& root) {
   std::vector<eng::Ref<eng::Transform>> out;
   for (eng::Transform* t : root.get_components_in_children<eng::Transform>()) out.emplace_back(t);

@@ -40,6 +40,10 @@ void show_variant(const std::string& part, const std::string& num, const Rendere
 // Records `num` in every grid row of `part`.
 void record_variant(const std::string& part, const std::string& num, OutfitGrid& str);
 
+// A new object `name` under `parent` (at the top of the scene when none) with a skinned renderer
+// given the source's bones, shared mesh and first material.
+eng::GameObject& copy_part(const std::string& name, eng::Transform* parent, const eng::SkinnedMeshRenderer& source);
+
 // Every active transform of an object's hierarchy, the object included, in hierarchy order.
 std::vector<eng::Ref<eng::Transform>> active_transforms(eng::GameObject& root);
 

@@ -40,6 +40,8 @@ struct EngineOptions {
   // The app's writable data folder (--data-dir): Application::data_path().
   std::filesystem::path data_dir;
   AdsMode ads = AdsMode::None;
+  // The read-only data shipped with the app (--shipped-dir): Application::shipped_data_path().
+  std::filesystem::path shipped_dir = std::filesystem::path(SNIPER_SOURCE_DIR) / "shipped";
   uint32_t seed = 0;
   bool echo_log = true;
   // Real devices (sound card; the window later) instead of their headless twins.
@@ -209,6 +211,8 @@ struct Application {
   static int screen_height();
   // The app's writable data folder (EngineOptions::data_dir), without a trailing '/'.
   static std::string data_path();
+  // The read-only data shipped with the app (EngineOptions::shipped_dir), without a trailing '/'.
+  static std::string shipped_data_path();
 };
 
 // Scene loading by the current engine.

@@ -152,10 +152,16 @@ void Application::quit() { current_world().quit_requested = true; }
 bool Application::touch_screen() { return Engine::current().options().touch_screen; }
 int Application::screen_width() { return Engine::current().options().screen_width; }
 int Application::screen_height() { return Engine::current().options().screen_height; }
-std::string Application::data_path() {
-  std::string path = Engine::current().options().data_dir.string();
+namespace {
+std::string without_trailing_slash(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
+}
+}  // namespace
+
+std::string Application::data_path() { return without_trailing_slash(Engine::current().options().data_dir.string()); }
+std::string Application::shipped_data_path() {
+  return without_trailing_slash(Engine::current().options().shipped_dir.string());
 }
 
 void destroy(GameObject& object, double delay) { Engine::current().destroy(object, delay); }
