@@ -20,12 +20,7 @@ void Level14Second::update() {
 }
 
 void Level14Second::on_trigger_enter(eng::Collider& other) {
-  if (other.game_object().compare_tag("stop")) {
-    enable_mover(*car, false);
-    target->set_active(true);
-    play(*target, "walk");
-    set_speed(*target, 1);
-  }
+  if (other.game_object().compare_tag("stop")) drop_off(*car, *target);
   if (other.game_object().compare_tag("over")) car->set_active(false);
 }
 

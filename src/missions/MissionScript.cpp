@@ -30,6 +30,13 @@ void MissionScript::complete_at(int threshold) {
   if (General::score >= threshold) GuiScript::completed = true;
 }
 
+void MissionScript::drop_off(eng::GameObject& car, eng::GameObject& target) {
+  enable_mover(car, false);
+  target.set_active(true);
+  play(target, "walk");
+  set_speed(target, 1);
+}
+
 void MissionScript::clear_marks() {
   GuiScript::failed = false;
   GuiScript::completed = false;

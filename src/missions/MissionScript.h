@@ -19,6 +19,8 @@ class MissionScript : public eng::Behaviour {
   static bool delay_over(float& delay);
   // Marks the mission complete while the score stands at the threshold or above.
   static void complete_at(int threshold);
+  // A "stop" zone ends a ride: the car's mover stops and the target gets out and walks at 1.
+  static void drop_off(eng::GameObject& car, eng::GameObject& target);
   // Clears the mission flow's completion and failure marks (the per-frame scripts' start).
   static void clear_marks();
 };

@@ -8,6 +8,7 @@
 #include "missions/GuiScript.h"
 #include "missions/Level14Second.h"
 #include "missions/Level4_Part2.h"
+#include "missions/mission_kit_objects.h"
 #include "platform/animation.h"
 #include "platform/collider.h"
 #include "platform/ui_graphics.h"
@@ -26,12 +27,7 @@ std::string frame_scene(const std::string& type, const std::string& fields, floa
   auto moving = [&](const std::string& name, int z) {
     return R"({"id": ")" + name + R"(", "name": ")" + name + R"(", "position": [0, 0, )" + std::to_string(z) + R"(], "components": [)" + mover + "]},";
   };
-  return R"({"scene": "frames", "include": ["templates/mission_kit.json"], "objects": [
-    {"id": "rifle", "name": "Rifle", "components": [{"type": "Gun"}]},
-    {"id": "camera", "name": "ActionCamera"},
-    {"id": "hud", "name": "HUD", "components": [{"type": "General"}]},
-    {"id": "kit", "template": "mission_kit", "name": "MissionKit", "set": [{"path": "MissionFlow", "type": "GuiScript", "fields": {
-      "Gunn": {"ref": "rifle"}, "ActionCameraa": {"ref": "camera"}, "generalScript": {"ref": "hud"}}}]},
+  return R"({"scene": "frames", "include": ["templates/mission_kit.json"], "objects": [)" + mission_kit_objects() + R"(
     {"id": "goal", "name": "Finish", "position": [)" + std::to_string(goal) + R"(, 0, 0]},
     {"id": "point", "name": "Point", "position": [0, 0, 20]},
     {"id": "label", "name": "CounterLabel", "components": [{"type": "RectTransform"}, {"type": "Text"}]},

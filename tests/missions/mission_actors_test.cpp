@@ -12,6 +12,7 @@
 #include "missions/Level02Walk.h"
 #include "missions/Level15.h"
 #include "missions/cars.h"
+#include "missions/mission_kit_objects.h"
 #include "platform/animation.h"
 #include "platform/collider.h"
 #include "platform/rigidbody.h"
@@ -27,12 +28,7 @@ namespace {
 // text, "Bar" a fill image; "Shown" is off; "Stopper" is a zone tagged so.
 std::string actor_scene(const std::string& type, const std::string& fields, float goal = 50, const std::string& extra = "",
                         bool mover_on = true) {
-  return R"({"scene": "actors", "include": ["templates/mission_kit.json"], "objects": [
-    {"id": "rifle", "name": "Rifle", "components": [{"type": "Gun"}]},
-    {"id": "camera", "name": "ActionCamera"},
-    {"id": "hud", "name": "HUD", "components": [{"type": "General"}]},
-    {"id": "kit", "template": "mission_kit", "name": "MissionKit", "set": [{"path": "MissionFlow", "type": "GuiScript", "fields": {
-      "Gunn": {"ref": "rifle"}, "ActionCameraa": {"ref": "camera"}, "generalScript": {"ref": "hud"}}}]},
+  return R"({"scene": "actors", "include": ["templates/mission_kit.json"], "objects": [)" + mission_kit_objects() + R"(
     {"id": "route", "name": "Route", "components": [{"type": "AIWayPoints", "fields": {"waypoints": [{"ref": "route/A"}, {"ref": "route/B"}]}}],
      "children": [{"name": "A", "position": [0, 5, 0]}, {"name": "B", "position": [0, 5, 100]}]},
     {"id": "goal", "name": "Finish", "position": [)" + std::to_string(goal) + R"(, 5, 0]},
