@@ -95,13 +95,18 @@ TEST_F(ActorTest, EnemiesWithoutALabelKeepsItsNumber) {
   EXPECT_EQ(actor().require_component<Enemies>().textNumber, 120);
 }
 
-TEST_F(ActorTest, EnemiesRequestsAFailureWithinTwoUnits) {
+TEST_F(ActorTest, EnemiesRequestsAFailureOnEveryTickWithinTwoUnits) {
   for (const float goal : {1.99f, 2.f}) {
     // As build 20, whose failure test opens the panel on a request while the runner's flag stands.
     load(actor_scene("Enemies", kEnemy, goal, R"({"type": "DamageManager"},)", false), 20);
     Level15::escape = true;
     frames(90);
     EXPECT_EQ(engine.find_any("MissionKit/Canvas/FailPanel")->active_self(), goal < 2) << goal;
+    // The panel stopped game time; started again, the next tick asks again.
+    GuiScript::failed = false;
+    eng::Time::set_time_scale(1);
+    tick();
+    EXPECT_EQ(GuiScript::failed, goal < 2) << goal;
   }
 }
 
