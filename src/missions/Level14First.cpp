@@ -35,12 +35,7 @@ void Level14First::_Update() {
 }
 
 void Level14First::on_trigger_enter(eng::Collider& other) {
-  if (other.game_object().compare_tag("stop")) {
-    enable_mover(*car, false);
-    target->set_active(true);
-    play(*target, "walk");
-    set_speed(*target, 1);
-  }
+  if (other.game_object().compare_tag("stop")) drop_off(*car, *target);
   if (other.game_object().compare_tag("over")) {
     eng::log_info("Level14First", "over");
     car->set_active(false);

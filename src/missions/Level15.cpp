@@ -1,6 +1,5 @@
 #include "missions/Level15.h"
 
-#include "missions/DamageManager.h"
 #include "platform/reflect.h"
 
 void Level15::start() {
@@ -17,9 +16,7 @@ void Level15::_Update() {
     LevelFailed();
   }
   complete_at(10);
-  const int hp = target->require_component<DamageManager>().hp;
-  if (hp < 500) set_speed(*target, 2.5f);
-  if (hp < 300) set_speed(*target, 2);
+  const int hp = slow_by_wounds(*target);
   temp = static_cast<float>(hp);
   EnemyHealth->set_fill_amount(static_cast<float>(hp) / kFullHealth);
 }

@@ -1,17 +1,21 @@
 // Every mission build's scene of the sniper list loads and keeps the conventions of the mission
-// kit: the references its scripts read are set, ragdolls cover their zones, riders' zones hand
-// damage to the rider, the vehicle builds name their vehicles, the escape scripts complete at the
-// build's threshold, zones sit on layer 2 and what crosses them carries a body, and the mission
-// start comes last.
+// kit: the references its scripts and actors read are set, actors sit on the killable objects they
+// watch, ragdolls cover their zones, riders' zones hand damage to the rider, the vehicle builds name
+// their vehicles, the mission scripts complete at the build's threshold, zones sit on layer 2 and
+// what crosses them carries a body, and the mission start comes last.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game_fixture.h"
 #include "missions/AIWayPoints.h"
+#include "missions/AiChanger.h"
+#include "missions/Bike.h"
+#include "missions/Crowd.h"
+#include "missions/Enemies.h"
 #include "missions/BezierMover.h"
 #include "missions/DamageManager.h"
-#include "missions/EscapeScript.h"
+#include "missions/MissionScript.h"
 #include "missions/MissionTable.h"
 #include "platform/animation.h"
 #include "platform/collider.h"
@@ -22,11 +26,24 @@
 namespace game::test {
 namespace {
 
-// The score at which each escape script marks its mission complete, by build; none: never.
+// The score at which each mission script marks its mission complete, by build; none: never.
 std::optional<int> completion_score(const std::string& type, int build) {
   if (type == "Level7") return build == 12 ? std::optional(20) : build == 15 ? std::optional(10) : std::nullopt;
-  if (type == "Level6" || type == "Level8") return 30;
+  if (type == "Level6" || type == "Level8" || type == "Level6_Part2") return 30;
+  if (type == "Level4_Part2") return 20;
+  for (const char* never : {"Level7a", "Level10", "Level14Second", "Level14Third", "Crowd", "AiChanger", "Bike", "cars"})
+    if (type == never) return std::nullopt;
   return 10;
+}
+
+// The object an actor watches; where it can be killed (it or a rider carries a DamageManager) the
+// actor sits on it, so that it goes with the body.
+eng::GameObject* watched(MissionScript& script) {
+  if (auto* c = dynamic_cast<Crowd*>(&script)) return c->crowds.get();
+  if (auto* a = dynamic_cast<AiChanger*>(&script)) return a->People.get();
+  if (auto* e = dynamic_cast<Enemies*>(&script)) return e->target.get();
+  if (auto* b = dynamic_cast<Bike*>(&script)) return b->bike.get();
+  return nullptr;
 }
 
 bool rides_vehicle(int build) { return build == 8 || build == 12 || build == 15 || build == 19; }
@@ -68,20 +85,25 @@ TEST_P(MissionScenes, KeepTheMissionKitsConventions) {
   const MissionRow row = mission_row(build);
 
   int completing = 0;
-  for (EscapeScript* script : components<EscapeScript>(objects)) {
+  const std::vector<MissionScript*> scripts = components<MissionScript>(objects);
+  for (MissionScript* script : scripts) {
     const std::string type = script->type().name;
     for (const eng::FieldInfo* f : script->type().all_fields())
-      if (f->shape.kind == eng::FieldKind::Ref) {
+      if (f->shape.kind == eng::FieldKind::Ref && f->name != "TextObject") {  // a countdown label is optional
         EXPECT_NE(eng::resolve_handle(f->shape.ref_handle(f->address(*script))), nullptr)
             << type << "." << f->name << " on " << script->game_object().path();
       }
     const std::optional<int> score = completion_score(type, build);
     EXPECT_TRUE(!score || (row.threshold && *score >= *row.threshold)) << type << " completes below the threshold";
     completing += score && row.threshold && *score == *row.threshold;
+    eng::GameObject* target = watched(*script);
+    if (target && target->get_component_in_children<DamageManager>(true)) {
+      EXPECT_EQ(target, &script->game_object()) << type << " on " << script->game_object().path() << " watches " << target->path();
+    }
   }
   if (build == 1 || build == 2) {
-    EXPECT_TRUE(components<EscapeScript>(objects).empty());
-  } else if (!components<EscapeScript>(objects).empty()) {
+    EXPECT_TRUE(scripts.empty());
+  } else if (!scripts.empty()) {
     EXPECT_GE(completing, 1) << "no script completes at the threshold";
   }
 
@@ -121,7 +143,7 @@ TEST_P(MissionScenes, KeepTheMissionKitsConventions) {
   const std::vector<eng::GameObject*> roots = engine.root_objects();
   for (size_t i = 0; i + 1 < roots.size(); ++i)
     EXPECT_EQ(roots[i]->get_component_in_children<CameraMover>(true), nullptr) << roots[i]->path() << " before the end";
-  if (!components<EscapeScript>(objects).empty()) {
+  if (!scripts.empty()) {
     EXPECT_NE(roots.back()->get_component_in_children<CameraMover>(true), nullptr) << "the mission start is not last";
   }
 }

@@ -1,0 +1,13 @@
+#pragma once
+// Traffic: after the first shot three cars speed up to 4.
+#include "missions/MissionScript.h"
+
+class Level10 : public MissionScript {
+ public:
+  eng::Ref<eng::GameObject> car1;
+  eng::Ref<eng::GameObject> car2;
+  eng::Ref<eng::GameObject> car3;
+
+  void start() override;
+  void update() override;
+};

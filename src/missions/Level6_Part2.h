@@ -1,0 +1,13 @@
+#pragma once
+// The bullet-distance counter with two guards; completes at 30 points.
+#include "missions/Level4_Part2.h"
+
+class Level6_Part2 : public Level4_Part2 {
+ public:
+  eng::Ref<eng::GameObject> soldier2;
+
+  void update() override;
+
+ protected:
+  void guards(std::string_view clip) override;
+};

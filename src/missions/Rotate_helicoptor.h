@@ -1,0 +1,9 @@
+#pragma once
+// A helicopter rotor: 20 degrees about its own z axis each physics step, so that it keeps its pace
+// in real time while bullet time shortens the step.
+#include "platform/behaviour.h"
+
+class Rotate_helicoptor : public eng::Behaviour {
+ public:
+  void fixed_update() override;
+};
