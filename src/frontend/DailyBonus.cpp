@@ -1,6 +1,9 @@
 #include "frontend/DailyBonus.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <initializer_list>
 #include <string>
 
 #include "platform/engine.h"
@@ -9,9 +12,16 @@
 
 namespace {
 
-eng::DateTime now() { return eng::Engine::current().local_now(); }
-
-std::string countdown(int a, int b) { return std::to_string(a) + " : " + std::to_string(b); }
+// Writes the numbers joined by " : " in place, so a frame's text reuses the text's storage.
+void show_countdown(eng::Text& text, std::initializer_list<int> parts) {
+  std::array<char, 64> buffer;
+  char* out = buffer.data();
+  for (const int part : parts) {
+    if (out != buffer.data()) out = std::copy_n(" : ", 3, out);
+    out = std::to_chars(out, buffer.data() + buffer.size(), part).ptr;
+  }
+  text.text.assign(buffer.data(), out);
+}
 
 }  // namespace
 
@@ -26,47 +36,49 @@ void DailyBonus::start() {
 }
 
 void DailyBonus::update() {
-  show_hourly_countdown();
-  show_wheel_wait();
+  const eng::DateTime now = eng::Engine::current().local_now();
+  show_hourly_countdown(now);
+  show_wheel_wait(now);
 }
 
 void DailyBonus::Day(int /*dayNo*/) {}
 
 // One day since the stored date restamps it; two or more also clear "d".
 void DailyBonus::check_day() {
-  const auto elapsed = elapsed_since(keys::kPlayDate);
+  const eng::DateTime now = eng::Engine::current().local_now();
+  const auto elapsed = elapsed_since(keys::kPlayDate, now);
   if (!elapsed) return;
   if (elapsed->days == 1) {
-    keys::write(keys::kPlayDate, eng::format_date(now()));
+    keys::write(keys::kPlayDate, eng::format_date(now));
   } else if (elapsed->days >= 2) {
-    keys::write(keys::kPlayDate, eng::format_date(now()));
+    keys::write(keys::kPlayDate, eng::format_date(now));
     keys::write(keys::kD, 0);
   }
 }
 
-void DailyBonus::show_hourly_countdown() {
-  const auto elapsed = elapsed_since(keys::kTime);
+void DailyBonus::show_hourly_countdown(const eng::DateTime& now) {
+  const auto elapsed = elapsed_since(keys::kTime, now);
   if (!elapsed) return;
   if (mins - elapsed->minutes < 0) {
     time->game_object().set_active(false);
   } else {
-    time->text = countdown(mins - elapsed->minutes, secs - elapsed->seconds);
+    show_countdown(*time, {mins - elapsed->minutes, secs - elapsed->seconds});
   }
 }
 
 // Only the hours part counts, so whole days drop out; once set, LetsSpin stays set for the visit.
-void DailyBonus::show_wheel_wait() {
-  const auto elapsed = elapsed_since(keys::kTimeHr);
+void DailyBonus::show_wheel_wait(const eng::DateTime& now) {
+  const auto elapsed = elapsed_since(keys::kTimeHr, now);
   if (!elapsed) return;
   if (hrs - elapsed->hours <= 0) {
     LetsSpin = true;
   } else {
-    hrstime->text = std::to_string(hrs - elapsed->hours) + " : " +
-                    countdown(minsHrs - elapsed->minutes, secs - elapsed->seconds);
+    show_countdown(*hrstime, {hrs - elapsed->hours, minsHrs - elapsed->minutes, secs - elapsed->seconds});
   }
 }
 
-std::optional<eng::TimeDifference> DailyBonus::elapsed_since(const keys::StringKey& key) {
+std::optional<eng::TimeDifference> DailyBonus::elapsed_since(const keys::StringKey& key,
+                                                            const eng::DateTime& now) {
   const std::string stored = keys::read(key);
   const auto date = eng::parse_date(stored);
   if (!date) {
@@ -77,7 +89,7 @@ std::optional<eng::TimeDifference> DailyBonus::elapsed_since(const keys::StringK
     }
     return std::nullopt;
   }
-  return eng::difference(now(), *date);
+  return eng::difference(now, *date);
 }
 
 ENG_REGISTER_TYPE(DailyBonus, eng::Behaviour) {

@@ -35,10 +35,10 @@ class DailyBonus : public eng::Behaviour {
 
  private:
   void check_day();
-  void show_hourly_countdown();
-  void show_wheel_wait();
+  void show_hourly_countdown(const eng::DateTime& now);
+  void show_wheel_wait(const eng::DateTime& now);
   // Now minus the stored date, or nullopt (warned once per key) when it cannot be read back.
-  std::optional<eng::TimeDifference> elapsed_since(const keys::StringKey& key);
+  std::optional<eng::TimeDifference> elapsed_since(const keys::StringKey& key, const eng::DateTime& now);
 
   std::vector<std::string_view> warned_keys_;
 };
