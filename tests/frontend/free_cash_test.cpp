@@ -9,12 +9,19 @@ namespace {
 
 constexpr const char* kMessage = "Canvas/CashReward_Panel/CashReward";
 
-TEST_F(RewardsTest, TheTimedCashPaysOnlyOnceItsCoolDownIsOver) {
-  keys::write(keys::kCash, 40);
-  keys::write(keys::kStaticTimer, 1);
-  keys::write(keys::kRewardedTimer, 100);
-  open_menu();
-  click("Canvas/MainUI/FreeCash");
+// The free-cash panel open, with this cash and these seconds left of the two cool-downs.
+struct FreeCashTest : RewardsTest {
+  void open_panel(int cash, float static_left, float rewarded_left) {
+    keys::write(keys::kCash, cash);
+    keys::write(keys::kStaticTimer, static_left);
+    keys::write(keys::kRewardedTimer, rewarded_left);
+    open_menu();
+    click("Canvas/MainUI/FreeCash");
+  }
+};
+
+TEST_F(FreeCashTest, TheTimedCashPaysOnlyOnceItsCoolDownIsOver) {
+  open_panel(40, 1, 100);
   click("Canvas/freecashpanel/staticb");
   EXPECT_EQ(keys::read(keys::kCash), 40);
   EXPECT_FALSE(shown("Canvas/CashReward_Panel"));
@@ -30,12 +37,8 @@ TEST_F(RewardsTest, TheTimedCashPaysOnlyOnceItsCoolDownIsOver) {
   EXPECT_EQ(keys::read(keys::kCash), 50);
 }
 
-TEST_F(RewardsTest, TheThirtyDollarRewardPaysRestartsItsCoolDownAndRestoresGameTime) {
-  keys::write(keys::kCash, 40);
-  keys::write(keys::kStaticTimer, 100);
-  keys::write(keys::kRewardedTimer, 0);
-  open_menu();
-  click("Canvas/MainUI/FreeCash");
+TEST_F(FreeCashTest, TheThirtyDollarRewardPaysRestartsItsCoolDownAndRestoresGameTime) {
+  open_panel(40, 100, 0);
   eng::Time::set_time_scale(0);
   click("Canvas/freecashpanel/rewarded");
   EXPECT_EQ(keys::read(keys::kCash), 70);
@@ -44,11 +47,8 @@ TEST_F(RewardsTest, TheThirtyDollarRewardPaysRestartsItsCoolDownAndRestoresGameT
   EXPECT_EQ(text(kMessage), "You Have Been Rewarded 30$ Cash !!!");
 }
 
-TEST_F(RewardsTest, CashSaturatesAtTheTopOfTheRange) {
-  keys::write(keys::kCash, 2147483640);
-  keys::write(keys::kStaticTimer, 0);
-  open_menu();
-  click("Canvas/MainUI/FreeCash");
+TEST_F(FreeCashTest, CashSaturatesAtTheTopOfTheRange) {
+  open_panel(2147483640, 0, 100);
   click("Canvas/freecashpanel/staticb");
   EXPECT_EQ(keys::read(keys::kCash), 2147483647);
 }
