@@ -44,7 +44,7 @@ void MainMenuScript::start() {
   }
   if (levelsMenu) scroll->set_enabled(true);
   if (keys::read(keys::kFirstTimer) != 1) {
-    const std::string now = eng::format_date(eng::machine_local_time());
+    const std::string now = eng::format_date(eng::Engine::current().local_now());
     keys::write(keys::kPlayDate, now);
     keys::write(keys::kTime, now);
     keys::write(keys::kTimeHr, now);

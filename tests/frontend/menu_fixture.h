@@ -2,6 +2,7 @@
 // The menu scene (build 0) on a test engine, with scripted clicks and the store at hand.
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "frontend/GunsUnlock.h"
 #include "frontend/MainMenuScript.h"
@@ -14,6 +15,9 @@
 namespace game::test {
 
 struct MenuTest : GameTest {
+  MenuTest() = default;
+  // Other options, such as a fixed clock.
+  explicit MenuTest(eng::EngineOptions o) : GameTest(std::move(o)) {}
   // Loads the menu and runs its first frame.
   void open_menu() {
     ASSERT_TRUE(engine.load_scene_now(builds::kMenu));
