@@ -120,6 +120,18 @@ TEST_F(AttackersTest, AnEnemyBulletHomesAtMostItsSpeedAFrameThroughAWallAndHitsO
   EXPECT_EQ(PlayerHealth::health, 95);
 }
 
+TEST_F(AttackersTest, TheAttackerTemplateStopsInRangeAndItsFirstShotHitsThePlayer) {
+  load(fight_scene(R"({"id": "a", "template": "attacker", "position": [0, 0, 20]},
+    )", 0, true, R"(, "templates/attacker.json")"));
+  frames(2);
+  ASSERT_EQ(bullets(), 1u);
+  EXPECT_EQ(engine.find_objects_of_type<EnemyBullet>().front()->game_object().layer(), 2);
+  EXPECT_FALSE(object("Attacker").require_component<eng::NavMeshAgent>().enabled());
+  frames(60);
+  EXPECT_EQ(PlayerHealth::health, 95);
+  EXPECT_EQ(bullets(), 0u);
+}
+
 struct ReversedAttackersTest : AttackersTest, ::testing::WithParamInterface<bool> {
   static eng::EngineOptions reversed(bool reverse) {
     eng::EngineOptions o = options();

@@ -23,8 +23,9 @@ inline std::string attacker(const std::string& name, float z, float rate = 0.5f,
 
 // The player at the origin with its health, a ground for the agents, "Destination" 20 units out
 // and the mission kit; `objects` are JSON entries, each followed by a comma.
-inline std::string fight_scene(const std::string& objects, float bullet_speed = 0, bool player_active = true) {
-  return R"({"scene": "fight", "include": ["templates/mission_kit.json"],
+inline std::string fight_scene(const std::string& objects, float bullet_speed = 0, bool player_active = true,
+                               const std::string& include = "") {
+  return R"({"scene": "fight", "include": ["templates/mission_kit.json")" + include + R"(],
     "templates": [{"id": "shot", "name": "Shot", "layer": 2, "components": [
       {"type": "SphereCollider", "fields": {"is_trigger": true, "radius": 0.2}},
       {"type": "Rigidbody", "fields": {"is_kinematic": true, "use_gravity": false}},
