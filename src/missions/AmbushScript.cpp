@@ -32,4 +32,12 @@ void AmbushScript::wake(std::span<eng::Ref<eng::GameObject>* const> enemies) {
   for (eng::Ref<eng::GameObject>* enemy : enemies) SetEnemy(enemy->get());
 }
 
-ENG_REGISTER_TYPE(AmbushScript, MissionScript) { ENG_FIELD(delay); }
+ENG_REGISTER_TYPE(AmbushScript, MissionScript) {
+  ENG_FIELD(enemy1);
+  ENG_FIELD(enemy2);
+  ENG_FIELD(enemy3);
+  ENG_FIELD(enemy4);
+  ENG_FIELD(enemy5);
+  ENG_FIELD(enemy6);
+  ENG_FIELD(delay);
+}

@@ -11,6 +11,7 @@ class AmbushScript : public MissionScript {
   static constexpr float kDelay = 0.5f;
   static constexpr float kAgentSpeed = 1;
 
+  eng::Ref<eng::GameObject> enemy1, enemy2, enemy3, enemy4, enemy5, enemy6;
   float delay = kDelay;  // seconds after the first shot
 
   void start() override;

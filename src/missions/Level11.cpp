@@ -12,11 +12,4 @@ void Level11::update() {
   if (delay_over(delay)) wake(enemies());
 }
 
-ENG_REGISTER_TYPE(Level11, AmbushScript) {
-  ENG_FIELD(enemy1);
-  ENG_FIELD(enemy2);
-  ENG_FIELD(enemy3);
-  ENG_FIELD(enemy4);
-  ENG_FIELD(enemy5);
-  ENG_FIELD(enemy6);
-}
+ENG_REGISTER_TYPE(Level11, AmbushScript) {}

@@ -1,13 +1,11 @@
 #pragma once
-// Six enemies idle until the first shot and attack 0.5 s after it; completes at 60.
+// Six enemies (enemy1 to enemy6) idle until the first shot and attack 0.5 s after it; completes at 60.
 #include <array>
 
 #include "missions/AmbushScript.h"
 
 class Level11 : public AmbushScript {
  public:
-  eng::Ref<eng::GameObject> enemy1, enemy2, enemy3, enemy4, enemy5, enemy6;
-
   void update() override;
 
  private:

@@ -12,12 +12,6 @@ void Level13::update() {
 }
 
 ENG_REGISTER_TYPE(Level13, AmbushScript) {
-  ENG_FIELD(enemy1);
-  ENG_FIELD(enemy2);
-  ENG_FIELD(enemy3);
-  ENG_FIELD(enemy4);
-  ENG_FIELD(enemy5);
-  ENG_FIELD(enemy6);
   ENG_FIELD(enemy7);
   ENG_FIELD(enemy8);
   ENG_FIELD(enemy9);

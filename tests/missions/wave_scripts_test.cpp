@@ -115,18 +115,6 @@ TEST_P(WaveTest, WithSixPointsNothingIsReleasedNorCompletedAndEachTryIsAnError) 
   EXPECT_EQ(script_errors(), errors + 10);
 }
 
-TEST_P(WaveTest, CompletesAtItsScore) {
-  const int threshold = std::string(GetParam()) == "Level9" ? 100 : 30;
-  load(wave_scene(GetParam()));
-  frames(1);
-  General::score = threshold - 10;
-  frames(1);
-  EXPECT_FALSE(GuiScript::completed);
-  General::score = threshold;
-  frames(1);
-  EXPECT_TRUE(GuiScript::completed);
-}
-
 INSTANTIATE_TEST_SUITE_P(WaveScripts, WaveTest, ::testing::Values("Level9", "Level9b"));
 
 using Level9Test = GameTest;
@@ -186,20 +174,26 @@ TEST_P(AmbushTest, EnemiesIdleUntilTheShotAndAttackHalfASecondAfterIt) {
   for (int i = 2; i <= count(); ++i) EXPECT_TRUE(awake(i)) << i;
 }
 
-TEST_P(AmbushTest, CompletesAtItsScore) {
-  const int threshold = count() == 6 ? 60 : 100;
-  load(ambush_scene(std::get<0>(GetParam()), count()));
-  frames(1);
-  General::score = threshold - 10;
-  frames(1);
-  EXPECT_FALSE(GuiScript::completed);
-  General::score = threshold;
-  frames(1);
-  EXPECT_TRUE(GuiScript::completed);
-}
-
 INSTANTIATE_TEST_SUITE_P(AmbushScripts, AmbushTest,
                          ::testing::Values(std::make_tuple("Level11", 6), std::make_tuple("Level13", 10)));
+
+using CompletionTest = GameTest;
+
+TEST_F(CompletionTest, EachScriptCompletesAtItsScore) {
+  const std::tuple<std::string, int> cases[] = {
+      {wave_scene("Level9"), 100}, {wave_scene("Level9b"), 30}, {ambush_scene("Level11", 6), 60}, {ambush_scene("Level13", 10), 100}};
+  for (const auto& [scene, threshold] : cases) {
+    General::score = 0;
+    load(scene);
+    frames(1);
+    General::score = threshold - 10;
+    frames(1);
+    EXPECT_FALSE(GuiScript::completed) << threshold;
+    General::score = threshold;
+    frames(1);
+    EXPECT_TRUE(GuiScript::completed) << threshold;
+  }
+}
 
 }  // namespace
 }  // namespace game::test
