@@ -11,6 +11,7 @@ inline constexpr int kFreeMode = 2;
 inline constexpr int kFirstMission = 3;  // missions run from here on
 inline constexpr int kLevel02WalkMission = 5;
 inline constexpr int kLevel5Mission = 9;
+inline constexpr int kPoliceMission = 11;  // its attackers stand: their Mover is switched off
 inline constexpr int kLevel9Mission = 14;
 inline constexpr int kDealerCar = 12;  // the car chase whose escape script completes at two kills
 inline constexpr int kConvoy = 15;     // the convoy, whose car also gets away from farther off

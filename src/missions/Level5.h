@@ -1,9 +1,19 @@
 #pragma once
-// The build-9 mission's kill counter, shown by the HUD. Its mission script comes with the mission
-// scripts; the HUD already reads the count.
-#include "platform/behaviour.h"
+// The build-9 mission: ten targets to kill. `counter` (shown by the HUD) follows the score in steps
+// of 10; the mission fails when the player's health bar shows empty and completes at
+// `levelcompletionscore`.
+#include "missions/MissionScript.h"
 
-class Level5 : public eng::Behaviour {
+class Level5 : public MissionScript {
  public:
-  static inline int counter = 0;
+  static inline int counter = 0;  // targets still to kill
+
+  int levelcompletionscore = 100;
+  eng::Ref<eng::GameObject> GeneralScript;  // carries the HUD's General
+
+  void start() override;
+  void update() override;
+  // The count for a score: 10 at 0, one less for each 10 points, 0 for every multiple of 10 from
+  // 100 to 200; `current` for any other score.
+  static int count_for(int score, int current);
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The build-14 mission's count of targets left, shown by the HUD. Its mission script comes with the
-// mission scripts; the HUD already reads the count.
-#include "platform/behaviour.h"
+// The build-14 mission: a wave of attackers and ten kills to make; `remaining` (shown by the HUD)
+// goes below 0 once the score passes 100. Completes at 100.
+#include "missions/WaveScript.h"
 
-class Level9 : public eng::Behaviour {
+class Level9 : public WaveScript {
  public:
-  static inline int remaining = 0;
+  static inline int kills = 0;      // score / 10
+  static inline int remaining = 0;  // 10 - kills
+
+  void start() override;
+  void update() override;
 };

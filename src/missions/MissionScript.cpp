@@ -42,4 +42,17 @@ void MissionScript::clear_marks() {
   GuiScript::completed = false;
 }
 
+eng::GameObject& MissionScript::tagged(eng::Ref<eng::GameObject>& ref, std::string_view tag) {
+  if (!ref) ref = eng::Engine::current().find_with_tag(tag);
+  return *ref;
+}
+
+eng::Transform& MissionScript::tagged(eng::Ref<eng::Transform>& ref, std::string_view tag) {
+  if (!ref) {
+    eng::GameObject* found = eng::Engine::current().find_with_tag(tag);
+    ref = found ? &found->transform() : nullptr;
+  }
+  return *ref;
+}
+
 ENG_REGISTER_TYPE(MissionScript, eng::Behaviour) {}

@@ -6,6 +6,7 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
+#include "platform/transform.h"
 
 class MissionScript : public eng::Behaviour {
  protected:
@@ -23,4 +24,8 @@ class MissionScript : public eng::Behaviour {
   static void drop_off(eng::GameObject& car, eng::GameObject& target);
   // Clears the mission flow's completion and failure marks (the per-frame scripts' start).
   static void clear_marks();
+  // The active object tagged `tag`, looked up again while `ref` is empty (the object may come
+  // later); the engine's fault for a missing reference while there is none.
+  static eng::GameObject& tagged(eng::Ref<eng::GameObject>& ref, std::string_view tag);
+  static eng::Transform& tagged(eng::Ref<eng::Transform>& ref, std::string_view tag);
 };

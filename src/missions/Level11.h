@@ -1,0 +1,13 @@
+#pragma once
+// Six enemies (enemy1 to enemy6) idle until the first shot and attack 0.5 s after it; completes at 60.
+#include <array>
+
+#include "missions/AmbushScript.h"
+
+class Level11 : public AmbushScript {
+ public:
+  void update() override;
+
+ private:
+  std::array<eng::Ref<eng::GameObject>*, 6> enemies() { return {&enemy1, &enemy2, &enemy3, &enemy4, &enemy5, &enemy6}; }
+};
