@@ -42,13 +42,10 @@ struct FieldInfo {
   std::function<void*(Component&)> address;
   // Copies the field from one component to another of the same type, remapping references.
   std::function<void(Component& to, const Component& from, const RefRemap& remap)> copy;
-  // A size, radius or mass: scene data giving it (or any part of the vector) a value below 0 is
-  // refused.
-  bool non_negative = false;
-  // The field's validity test, when it has one: scene loading refuses a value it fails, saying
-  // what was expected.
+  // The field's validity test, when it has one: scene loading refuses a value it fails with
+  // `refusal` ("must not be negative", "expected a number from 0 to 10") and the value.
   std::function<bool(const void* value)> valid;
-  std::string expected;
+  std::string refusal;
 };
 
 // A validity test of a field of type M, and the values it takes in words ("a number from 0 to 10").
@@ -197,6 +194,8 @@ namespace detail {
 // A member's scene name: the member's own name without a trailing '_' (private engine members).
 std::string scene_field_name(std::string_view member);
 void register_method_key(const void* key, const std::string& name);
+// Whether a value of this kind (a number, or any part of a 2- or 3-vector) is below 0.
+bool below_zero(const void* value, FieldKind kind);
 }  // namespace detail
 
 template <class T>
@@ -217,9 +216,12 @@ class TypeBuilder {
     info_.fields.push_back(std::move(f));
     return *this;
   }
-  // Marks the field registered last as one that scene data may not set below 0.
+  // Marks the field registered last (a size, radius or mass) as one that scene data may not set
+  // below 0, in any part of a vector.
   TypeBuilder& non_negative() {
-    info_.fields.back().non_negative = true;
+    FieldInfo& f = info_.fields.back();
+    f.valid = [kind = f.shape.kind](const void* value) { return !detail::below_zero(value, kind); };
+    f.refusal = "must not be negative";
     return *this;
   }
 
@@ -228,7 +230,7 @@ class TypeBuilder {
   TypeBuilder& field(std::string name, M T::*member, FieldCheck<M> check) {
     field(std::move(name), member);
     info_.fields.back().valid = [valid = check.valid](const void* value) { return valid(*static_cast<const M*>(value)); };
-    info_.fields.back().expected = check.expected;
+    info_.fields.back().refusal = std::string("expected ") + check.expected;
     return *this;
   }
 

@@ -81,6 +81,18 @@ static std::unordered_map<const void*, std::string>& method_names() {
 
 void register_method_key(const void* key, const std::string& name) { method_names().emplace(key, name); }
 
+bool below_zero(const void* value, FieldKind kind) {
+  const auto any_below = [](const float* v, int n) { return std::any_of(v, v + n, [](float x) { return x < 0; }); };
+  switch (kind) {
+    case FieldKind::Int: return *static_cast<const int*>(value) < 0;
+    case FieldKind::Float: return *static_cast<const float*>(value) < 0;
+    case FieldKind::Double: return *static_cast<const double*>(value) < 0;
+    case FieldKind::Vec2: return any_below(&static_cast<const Vec2*>(value)->x, 2);
+    case FieldKind::Vec3: return any_below(&static_cast<const Vec3*>(value)->x, 3);
+    default: return false;
+  }
+}
+
 }  // namespace detail
 
 const std::string& Behaviour::registered_name(const void* method_key) {

@@ -50,19 +50,6 @@ Color color_of(const json& v, const std::string& where) {
   fail(where, "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or an array of 3 or 4 numbers, got " + json_excerpt(v));
 }
 
-// Whether a number or any part of a vector is below 0.
-bool below_zero(const void* address, FieldKind kind) {
-  const auto any_below = [](const float* v, int n) { return std::any_of(v, v + n, [](float x) { return x < 0; }); };
-  switch (kind) {
-    case FieldKind::Int: return *static_cast<const int*>(address) < 0;
-    case FieldKind::Float: return *static_cast<const float*>(address) < 0;
-    case FieldKind::Double: return *static_cast<const double*>(address) < 0;
-    case FieldKind::Vec2: return any_below(&static_cast<const Vec2*>(address)->x, 2);
-    case FieldKind::Vec3: return any_below(&static_cast<const Vec3*>(address)->x, 3);
-    default: return false;
-  }
-}
-
 }  // namespace
 
 json SceneBuilder::read_include(const std::string& file, const std::string& include) {
@@ -282,9 +269,7 @@ void SceneBuilder::read_components(GameObject& object, const json& list, const s
 void SceneBuilder::assign(const FieldAssignment& a, const IdMap& ids) {
   void* address = a.field->address(*a.component);
   write_value(address, a.field->shape.kind, a.field->shape, *a.value, ids, a.where);
-  if (a.field->non_negative && below_zero(address, a.field->shape.kind))
-    fail(a.where, "must not be negative, got " + json_excerpt(*a.value));
-  if (a.field->valid && !a.field->valid(address)) fail(a.where, "expected " + a.field->expected + ", got " + json_excerpt(*a.value));
+  if (a.field->valid && !a.field->valid(address)) fail(a.where, a.field->refusal + ", got " + json_excerpt(*a.value));
 }
 
 GameObject* SceneBuilder::resolve_ref(const json& v, const IdMap& ids, const std::string& where) {
