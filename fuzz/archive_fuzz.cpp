@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as an object archive and as one binary glTF asset (so that mutations
 // reach the glTF reader past the zip's CRC). The reader must either return assets or throw the
-// engine's fault; the sanitizers catch everything else. Seeds: seeds/ (a sample archive and two of
-// its assets).
+// engine's fault; the sanitizers catch everything else. Seeds: seeds/archive/ (a sample archive and
+// two of its assets).
 #include <cstddef>
 #include <cstdint>
 #include <span>
