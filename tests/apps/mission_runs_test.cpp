@@ -4,6 +4,7 @@
 // completes and pays its reward and time bonus.
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "sniper_run.h"
@@ -40,6 +41,8 @@ const Mission kMissions[] = {
     {22, LeftAlone::Fails, "Level9a.escape", "Level7", 20900},
     {23, LeftAlone::NoPanel, "", "Level12", 21900},
 };
+
+void PrintTo(const Mission& m, std::ostream* out) { *out << "build " << m.build; }
 
 std::string name_of(const ::testing::TestParamInfo<Mission>& info) { return "build" + std::to_string(info.param.build); }
 
