@@ -1,8 +1,10 @@
-// The twelve escape missions end to end: left alone, the target gets away and the mission fails;
-// played by the input script kept beside this file (the fly-in, then a led shot at a target's head
-// every 7 seconds), the mission completes and pays its reward and time bonus.
+// The twenty missions end to end: left alone (or after one missed shot, where only a shot wakes the
+// enemies) each ends as its script says: failed, or with no panel at all; played by the input script
+// kept beside this file (the fly-in, then a led shot at a target's head every few seconds), each
+// completes and pays its reward and time bonus.
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "sniper_run.h"
@@ -10,50 +12,99 @@
 namespace sniper::test {
 namespace {
 
+enum class LeftAlone { Fails, FailsAfterAMiss, NoPanel };
+
 struct Mission {
   int build;
-  const char* escape;  // the static that the build's failure test reads
+  LeftAlone left_alone;
+  const char* escape;  // the static that the build's failure test reads, "" where the player's health fails it
   const char* key;     // the unlock key, "" for none
   int reward;
 };
 
 const Mission kMissions[] = {
-    {3, "Level1.escape", "Level2", 2900},          {5, "Level02Walk.escape", "Level4", 4900},
-    {6, "Level3.escape", "Level5", 5900},          {8, "Level9a.escape", "Level8", 7900},
-    {10, "Level6.escape", "Level10", 9900},        {12, "Level7.escape", "Level13", 11900},
-    {13, "Level8.escape", "Level14", 12900},       {15, "Level7.escape", "Level16", 14900},
-    {17, "Level12.escape", "Level18", 16900},      {19, "Level14First.escape", "Level20", 18900},
-    {20, "Level15.escape", "", 19900},             {22, "Level9a.escape", "Level7", 20900},
+    {3, LeftAlone::Fails, "Level1.escape", "Level2", 2900},
+    {4, LeftAlone::Fails, "AttackersSniper.escape", "Level3", 3900},
+    {5, LeftAlone::Fails, "Level02Walk.escape", "Level4", 4900},
+    {6, LeftAlone::Fails, "Level3.escape", "Level5", 5900},
+    {7, LeftAlone::NoPanel, "", "Level6", 6900},
+    {8, LeftAlone::Fails, "Level9a.escape", "Level8", 7900},
+    {9, LeftAlone::Fails, "", "Level9", 8900},
+    {10, LeftAlone::Fails, "Level6.escape", "Level10", 9900},
+    {11, LeftAlone::NoPanel, "", "Level11", 10900},
+    {12, LeftAlone::Fails, "Level7.escape", "Level13", 11900},
+    {13, LeftAlone::Fails, "Level8.escape", "Level14", 12900},
+    {15, LeftAlone::Fails, "Level7.escape", "Level16", 14900},
+    {17, LeftAlone::Fails, "Level12.escape", "Level18", 16900},
+    {19, LeftAlone::Fails, "Level14First.escape", "Level20", 18900},
+    {20, LeftAlone::Fails, "Level15.escape", "", 19900},
+    {22, LeftAlone::Fails, "Level9a.escape", "Level7", 20900},
+    {23, LeftAlone::NoPanel, "", "Level12", 21900},
 };
+
+void PrintTo(const Mission& m, std::ostream* out) { *out << "build " << m.build; }
 
 std::string name_of(const ::testing::TestParamInfo<Mission>& info) { return "build" + std::to_string(info.param.build); }
 
-std::string win_script(int build) {
+std::string script(int build, const char* kind) {
   char name[32];
-  std::snprintf(name, sizeof name, "build%02d-win.json", build);
+  std::snprintf(name, sizeof name, "build%02d-%s.json", build, kind);
   return std::string(SNIPER_SOURCE_DIR) + "/tests/apps/missions/" + name;
 }
 
-class MissionRun : public SniperRun, public ::testing::WithParamInterface<Mission> {};
+bool chaping(const nlohmann::json& report) {
+  for (const auto& c : report["host_calls"])
+    if (c["method"] == "chaping") return true;
+  return false;
+}
 
-TEST_P(MissionRun, UnshotTheTargetGetsAwayAndTheMissionFails) {
-  const Mission m = GetParam();
-  RunResult r = run("--headless --build " + std::to_string(m.build) + " --frames 9000 --store :memory:");
-  ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.report["state"]["GuiScript.failed"], true);
-  EXPECT_EQ(r.report["state"][m.escape], true);
+void expect_failed(const Mission& m, const RunResult& r) {
+  const nlohmann::json& state = r.report["state"];
+  EXPECT_EQ(state["GuiScript.failed"], true);
+  if (*m.escape) {
+    EXPECT_EQ(state[m.escape], true);
+  } else {
+    EXPECT_LE(state["PlayerHealth.health"].get<float>(), -5);
+  }
   EXPECT_EQ(r.report["texts"].value("MissionKit/Canvas/FailPanel/Title", ""), "任务失败");
-  bool chaping = false;
-  for (const auto& c : r.report["host_calls"]) chaping = chaping || c["method"] == "chaping";
-  EXPECT_TRUE(chaping);
+  EXPECT_TRUE(chaping(r.report));
   if (*m.key) {
     EXPECT_FALSE(r.report["store"].contains(m.key));
   }
 }
 
-TEST_P(MissionRun, TheWinningScriptCompletesItAndPaysTheReward) {
+void expect_no_panel(const Mission& m, const RunResult& r) {
+  EXPECT_EQ(r.report["state"]["GuiScript.completed"], false);
+  EXPECT_EQ(r.report["state"]["PlayerHealth.health"], 100.0);
+  EXPECT_FALSE(r.report["texts"].contains("MissionKit/Canvas/FailPanel/Title"));
+  EXPECT_FALSE(r.report["texts"].contains("MissionKit/Canvas/CompletePanel/Title"));
+  EXPECT_FALSE(chaping(r.report));
+  EXPECT_FALSE(r.report["store"].contains(m.key));
+}
+
+class MissionRun : public SniperRun, public ::testing::WithParamInterface<Mission> {};
+
+TEST_P(MissionRun, LeftAloneItEndsAsItsScriptSays) {
   const Mission m = GetParam();
-  RunResult r = run("--headless --build " + std::to_string(m.build) + " --frames 6000 --store :memory: --input " + win_script(m.build));
+  const std::string args = "--headless --build " + std::to_string(m.build) + " --frames 12000 --store :memory:";
+  RunResult r = run(args);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  if (m.left_alone == LeftAlone::Fails) {
+    expect_failed(m, r);
+    return;
+  }
+  expect_no_panel(m, r);
+  if (m.left_alone == LeftAlone::FailsAfterAMiss) {
+    RunResult missed = run(args + " --input " + script(m.build, "miss"));
+    ASSERT_EQ(missed.exit_code, 0) << missed.err;
+    EXPECT_EQ(missed.report["state"]["General.score"], 0);
+    expect_failed(m, missed);
+  }
+}
+
+TEST_P(MissionRun, TheKillInputCompletesItAndPaysTheReward) {
+  const Mission m = GetParam();
+  RunResult r = run("--headless --build " + std::to_string(m.build) + " --frames 12000 --store :memory: --input " + script(m.build, "win"));
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const nlohmann::json& state = r.report["state"];
   EXPECT_EQ(state["GuiScript.completed"], true);
