@@ -31,7 +31,15 @@ std::optional<int> completion_score(const std::string& type, int build) {
   if (type == "Level7") return build == 12 ? std::optional(20) : build == 15 ? std::optional(10) : std::nullopt;
   if (type == "Level6" || type == "Level8" || type == "Level6_Part2") return 30;
   if (type == "Level4_Part2") return 20;
-  for (const char* never : {"Level7a", "Level10", "Level14Second", "Level14Third", "Crowd", "AiChanger", "Bike", "cars"})
+  if (type == "Level5" || type == "Level9" || type == "Level13") return 100;
+  if (type == "Level9b") return 30;
+  if (type == "Level11") return 60;
+  if (type == "Attackers") {
+    if (build == 9 || build == 14 || build == 18) return 100;
+    return build == 11 ? std::optional(30) : build == 12 ? std::optional(200) : std::nullopt;
+  }
+  for (const char* never : {"Level7a", "Level10", "Level14Second", "Level14Third", "Crowd", "AiChanger", "Bike", "cars",
+                            "Mover", "EnemyBullet", "AttackersSniper"})
     if (type == never) return std::nullopt;
   return 10;
 }
@@ -44,6 +52,13 @@ eng::GameObject* watched(MissionScript& script) {
   if (auto* e = dynamic_cast<Enemies*>(&script)) return e->target.get();
   if (auto* b = dynamic_cast<Bike*>(&script)) return b->bike.get();
   return nullptr;
+}
+
+// A reference that its class finds by tag at start rather than from the scene: it is set once the
+// behaviour has started, which a switched-off one has not.
+bool found_at_start(const std::string& type, const std::string& field) {
+  return (field == "Target" && (type == "Attackers" || type == "AttackersSniper")) || (field == "Destination" && type == "Mover") ||
+         (field == "player" && type == "EnemyBullet");
 }
 
 bool rides_vehicle(int build) { return build == 8 || build == 12 || build == 15 || build == 19; }
@@ -89,7 +104,8 @@ TEST_P(MissionScenes, KeepTheMissionKitsConventions) {
   for (MissionScript* script : scripts) {
     const std::string type = script->type().name;
     for (const eng::FieldInfo* f : script->type().all_fields())
-      if (f->shape.kind == eng::FieldKind::Ref && f->name != "TextObject") {  // a countdown label is optional
+      if (f->shape.kind == eng::FieldKind::Ref && f->name != "TextObject" &&  // a countdown label is optional
+          (script->enabled() || !found_at_start(type, f->name))) {
         EXPECT_NE(eng::resolve_handle(f->shape.ref_handle(f->address(*script))), nullptr)
             << type << "." << f->name << " on " << script->game_object().path();
       }
