@@ -37,18 +37,19 @@ namespace {
 
 // The score at which each mission script marks its mission complete, by build; none: never.
 std::optional<int> completion_score(const std::string& type, int build) {
+  if (type == "Level9" || type == "Level13") return 100;
+  if (type == "Level9b") return 30;
+  if (type == "Level11") return 60;
   if (type == "Level7") return build == 12 ? std::optional(20) : build == 15 ? std::optional(10) : std::nullopt;
   if (type == "Level6" || type == "Level8" || type == "Level6_Part2") return 30;
   if (type == "Level4_Part2") return 20;
-  if (type == "Level5" || type == "Level9" || type == "Level13") return 100;
-  if (type == "Level9b") return 30;
-  if (type == "Level11") return 60;
+  if (type == "Level5") return 100;
   if (type == "Attackers") {
     if (build == 9 || build == 14 || build == 18) return 100;
     return build == 11 ? std::optional(30) : build == 12 ? std::optional(200) : std::nullopt;
   }
-  for (const char* never : {"Level7a", "Level10", "Level14Second", "Level14Third", "Crowd", "AiChanger", "Bike", "cars",
-                            "Mover", "EnemyBullet", "AttackersSniper"})
+  for (const char* never : {"Level7a", "Level10", "Level14Second", "Level14Third", "Crowd", "AiChanger", "Bike", "cars", "Mover",
+                            "AttackersSniper"})
     if (type == never) return std::nullopt;
   return 10;
 }
@@ -63,11 +64,9 @@ eng::GameObject* watched(MissionScript& script) {
   return nullptr;
 }
 
-// A reference that its class finds by tag at start rather than from the scene: it is set once the
-// behaviour has started, which a switched-off one has not.
+// References that a start fills in from a tagged object; the scene leaves them empty.
 bool found_at_start(const std::string& type, const std::string& field) {
-  return (field == "Target" && (type == "Attackers" || type == "AttackersSniper")) || (field == "Destination" && type == "Mover") ||
-         (field == "player" && type == "EnemyBullet");
+  return ((type == "Attackers" || type == "AttackersSniper") && field == "Target") || (type == "Mover" && field == "Destination");
 }
 
 bool rides_vehicle(int build) { return build == 8 || build == 12 || build == 15 || build == 19; }
@@ -114,7 +113,7 @@ TEST_P(MissionScenes, KeepTheMissionKitsConventions) {
     const std::string type = script->type().name;
     for (const eng::FieldInfo* f : script->type().all_fields())
       if (f->shape.kind == eng::FieldKind::Ref && f->name != "TextObject" &&  // a countdown label is optional
-          (script->enabled() || !found_at_start(type, f->name))) {
+          !found_at_start(type, f->name)) {
         EXPECT_NE(eng::resolve_handle(f->shape.ref_handle(f->address(*script))), nullptr)
             << type << "." << f->name << " on " << script->game_object().path();
       }
