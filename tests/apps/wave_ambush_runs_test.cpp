@@ -30,8 +30,8 @@ const Unplayed kUnplayed[] = {
     {14, "", 12000, true, "Level15"},
     {16, "", 6000, false, "Level17"},
     {18, "", 6000, false, "Level19"},
-    {16, "build13-miss.json", 12000, true, "Level17"},
-    {18, "build13-miss.json", 12000, true, "Level19"},
+    {16, "build16-miss.json", 12000, true, "Level17"},
+    {18, "build18-miss.json", 12000, true, "Level19"},
 };
 
 class UnplayedFight : public SniperRun, public ::testing::WithParamInterface<Unplayed> {};
