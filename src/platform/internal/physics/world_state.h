@@ -2,9 +2,9 @@
 // The Bullet side of PhysicsWorld, shared by its source files.
 #include <btBulletDynamicsCommon.h>
 
-#include <utility>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/internal/physics/physics_world.h"
