@@ -25,7 +25,9 @@ struct StoreFile {
 
 eng::EngineOptions options(const StoreFile& file) {
   eng::EngineOptions o;
+  o.program = "sniper";
   o.echo_log = false;
+  o.navmesh_dir = SNIPER_NAVMESH_DIR;
   o.store_path = file.path.string();
   return o;
 }

@@ -10,12 +10,15 @@
 #include "allocation_counter.h"
 #include "missions/BezierMover.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace {
 
 eng::EngineOptions quiet() {
   eng::EngineOptions o;
+  o.program = "sniper";
   o.echo_log = false;
+  o.navmesh_dir = SNIPER_NAVMESH_DIR;
   return o;
 }
 
@@ -93,7 +96,10 @@ BENCHMARK(BM_PlainGlmSixteenEvaluations);
 // escape ends the mission however long the benchmark runs.
 void BM_SteadyFrameBuild12(benchmark::State& state) {
   eng::Engine engine(quiet());
-  engine.load_scene_now(12);
+  if (!engine.load_scene_now(12)) {
+    state.SkipWithError(engine.log().lines().back().text.c_str());
+    return;
+  }
   for (int i = 0; i < 1200; ++i) engine.run_frame(1.0 / 300);
   engine.find("DealerCar")->require_component<BezierMover>().speed = 0;
   const int64_t before = bench::g_allocations.load();

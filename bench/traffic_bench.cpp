@@ -12,6 +12,7 @@
 #include "missions/Level20.h"
 #include "player/AnimationClone.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -21,9 +22,14 @@ constexpr int64_t kFrames = 6000;
 
 void steady_frames(benchmark::State& state, int build, const std::function<void(eng::Engine&)>& hold) {
   eng::EngineOptions o;
+  o.program = "sniper";
   o.echo_log = false;
+  o.navmesh_dir = SNIPER_NAVMESH_DIR;
   eng::Engine engine(o);
-  engine.load_scene_now(build);
+  if (!engine.load_scene_now(build)) {
+    state.SkipWithError(engine.log().lines().back().text.c_str());
+    return;
+  }
   for (int i = 0; i < 1200; ++i) engine.run_frame(kFrame);  // past the fly-in
   hold(engine);
   const int64_t before = bench::g_allocations.load();

@@ -34,8 +34,11 @@ const Mission kMissions[] = {
     {11, LeftAlone::NoPanel, "", "Level11", 10900},
     {12, LeftAlone::Fails, "Level7.escape", "Level13", 11900},
     {13, LeftAlone::Fails, "Level8.escape", "Level14", 12900},
+    {14, LeftAlone::Fails, "", "Level15", 13900},
     {15, LeftAlone::Fails, "Level7.escape", "Level16", 14900},
+    {16, LeftAlone::FailsAfterAMiss, "", "Level17", 15900},
     {17, LeftAlone::Fails, "Level12.escape", "Level18", 16900},
+    {18, LeftAlone::FailsAfterAMiss, "", "Level19", 17900},
     {19, LeftAlone::Fails, "Level14First.escape", "Level20", 18900},
     {20, LeftAlone::Fails, "Level15.escape", "", 19900},
     {22, LeftAlone::Fails, "Level9a.escape", "Level7", 20900},
@@ -60,8 +63,9 @@ bool chaping(const nlohmann::json& report) {
 
 void expect_failed(const Mission& m, const RunResult& r) {
   const nlohmann::json& state = r.report["state"];
-  EXPECT_EQ(state["GuiScript.failed"], true);
   if (*m.escape) {
+    // The health bar's failure path clears the mark after each fatal hit; an escape's keeps it.
+    EXPECT_EQ(state["GuiScript.failed"], true);
     EXPECT_EQ(state[m.escape], true);
   } else {
     EXPECT_LE(state["PlayerHealth.health"].get<float>(), -5);

@@ -3,6 +3,7 @@
 // watch, ragdolls cover their zones, riders' zones hand damage to the rider, the vehicle builds name
 // their vehicles, the mission scripts complete at the build's threshold, zones sit on layer 2 and
 // what crosses them carries a body, and the mission start comes last.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,15 +11,23 @@
 #include "game_fixture.h"
 #include "missions/AIWayPoints.h"
 #include "missions/AiChanger.h"
+#include "missions/AmbushScript.h"
+#include "missions/Attackers.h"
+#include "missions/AttackersSniper.h"
 #include "missions/Bike.h"
 #include "missions/Crowd.h"
 #include "missions/Enemies.h"
 #include "missions/BezierMover.h"
 #include "missions/DamageManager.h"
+#include "missions/EnemyBullet.h"
 #include "missions/MissionScript.h"
 #include "missions/MissionTable.h"
+#include "missions/Mover.h"
+#include "missions/WaveScript.h"
+#include "missions/fight_objects.h"
 #include "platform/animation.h"
 #include "platform/collider.h"
+#include "platform/navigation.h"
 #include "platform/rigidbody.h"
 #include "player/CameraMover.h"
 #include "player/HitZone.h"
@@ -28,6 +37,9 @@ namespace {
 
 // The score at which each mission script marks its mission complete, by build; none: never.
 std::optional<int> completion_score(const std::string& type, int build) {
+  if (type == "Level9" || type == "Level13") return 100;
+  if (type == "Level9b") return 30;
+  if (type == "Level11") return 60;
   if (type == "Level7") return build == 12 ? std::optional(20) : build == 15 ? std::optional(10) : std::nullopt;
   if (type == "Level6" || type == "Level8" || type == "Level6_Part2") return 30;
   if (type == "Level4_Part2") return 20;
@@ -157,6 +169,161 @@ TEST_P(MissionScenes, KeepTheMissionKitsConventions) {
     EXPECT_EQ(roots[i]->get_component_in_children<CameraMover>(true), nullptr) << roots[i]->path() << " before the end";
   if (!scripts.empty()) {
     EXPECT_NE(roots.back()->get_component_in_children<CameraMover>(true), nullptr) << "the mission start is not last";
+  }
+}
+
+// The fights' rules. Wherever there are attackers, in the scene or in the template a wave script
+// copies, one active "destination" is joined by the walkable mesh to every place an attacker starts
+// from; fire rates and bullet speeds are above 0; a wave script has its seven spawn points; the
+// enemies an ambush script names stand in the scene with their three behaviours off, while a
+// template that gets copied has them on. One line per breach.
+void check_bullet(eng::GameObject* bullet, const std::string& who, std::vector<std::string>& out) {
+  const EnemyBullet* shot = bullet ? bullet->get_component<EnemyBullet>() : nullptr;
+  if (!shot || shot->bulletSpeed <= 0) out.push_back(who + " fires no bullet with a bulletSpeed above 0");
+}
+
+void check_attacker(const Attackers& attacker, const std::string& who, std::vector<std::string>& out) {
+  if (attacker.fireRate <= 0) out.push_back(who + " has a fireRate of " + std::to_string(attacker.fireRate));
+  check_bullet(attacker.bullet.get(), who, out);
+}
+
+// The attacker's Attackers, Mover and NavMeshAgent, each present and switched `on`.
+void check_switches(eng::GameObject& enemy, bool on, const std::string& who, std::vector<std::string>& out) {
+  const std::pair<const char*, eng::Component*> parts[] = {{"Attackers", enemy.get_component<Attackers>()},
+                                                           {"Mover", enemy.get_component<Mover>()},
+                                                           {"NavMeshAgent", enemy.get_component<eng::NavMeshAgent>()}};
+  for (const auto& [name, part] : parts) {
+    if (!part) {
+      out.push_back(who + " has no " + name);
+    } else if (part->enabled() != on) {
+      out.push_back(who + "'s " + name + (on ? " is off" : " is on"));
+    }
+  }
+}
+
+// A probe agent put down at `from` plans its path to `to` and ends there.
+bool walkable_way(eng::Engine& engine, eng::Vec3 from, eng::Vec3 to) {
+  if (!eng::NavMesh::sample_position(from, 1)) return false;
+  eng::GameObject& probe = engine.create_object("WayProbe");
+  probe.transform().set_position(from);
+  auto& agent = probe.add_component<eng::NavMeshAgent>();
+  const bool joined = agent.set_destination(to) && glm::distance(agent.destination(), to) < 1;
+  engine.destroy(probe);
+  return joined;
+}
+
+std::vector<std::string> fight_breaches(eng::Engine& engine) {
+  const std::vector<eng::GameObject*> objects = all_objects(engine);
+  std::vector<std::string> out;
+  std::vector<std::pair<std::string, eng::Vec3>> starts;
+  bool fights = false;
+  for (Attackers* attacker : components<Attackers>(objects)) {
+    fights = true;
+    check_attacker(*attacker, attacker->game_object().path(), out);
+    starts.emplace_back(attacker->game_object().path(), attacker->transform().position());
+  }
+  for (AttackersSniper* sniper : components<AttackersSniper>(objects)) check_bullet(sniper->bullet.get(), sniper->game_object().path(), out);
+  for (WaveScript* wave : components<WaveScript>(objects)) {
+    const std::string who = wave->game_object().path();
+    if (wave->points.size() < WaveScript::kPoints) out.push_back(who + " has " + std::to_string(wave->points.size()) + " spawn points");
+    for (const eng::Ref<eng::Transform>& point : wave->points)
+      if (point) starts.emplace_back(point->game_object().path(), point->position());
+    eng::GameObject* copied = wave->killers.get();
+    const Attackers* attacker = copied ? copied->get_component<Attackers>() : nullptr;
+    if (!attacker) {
+      out.push_back(who + " copies no attacker");
+      continue;
+    }
+    fights = true;
+    check_attacker(*attacker, who + "'s template", out);
+    check_switches(*copied, true, who + "'s template", out);
+  }
+  for (AmbushScript* ambush : components<AmbushScript>(objects))
+    for (const eng::FieldInfo* f : ambush->type().all_fields()) {
+      if (f->shape.kind != eng::FieldKind::Ref || !f->name.starts_with("enemy")) continue;
+      auto* enemy = dynamic_cast<eng::GameObject*>(eng::resolve_handle(f->shape.ref_handle(f->address(*ambush))));
+      if (enemy) {
+        check_switches(*enemy, false, enemy->path(), out);
+      } else {
+        out.push_back(ambush->type().name + "." + f->name + " names no enemy");
+      }
+    }
+  if (!fights) return out;
+  const std::vector<eng::GameObject*> destinations = engine.find_all_with_tag("destination");
+  if (destinations.size() != 1) {
+    out.push_back(std::to_string(destinations.size()) + " active objects tagged \"destination\"");
+    return out;
+  }
+  const eng::Vec3 goal = destinations[0]->transform().position();
+  for (const auto& [what, at] : starts)
+    if (!walkable_way(engine, at, goal)) out.push_back("no walkable way from " + what + " to " + destinations[0]->path());
+  return out;
+}
+
+TEST_P(MissionScenes, FightsKeepTheirRules) {
+  ASSERT_TRUE(engine.load_scene_now(GetParam())) << engine.log().lines().back().text;
+  for (const std::string& breach : fight_breaches(engine)) ADD_FAILURE() << breach;
+}
+
+// A sound fight: the walking attacker "A", "Wave" (Level9b) with seven spawn points and "Ambush"
+// (Level11) with six switched-off enemies "E1" to "E6".
+std::string sound_fight() {
+  std::string objects = attacker("A", 60), points, enemies;
+  for (int i = 0; i < 7; ++i) {
+    objects += R"({"id": "p)" + std::to_string(i) + R"(", "name": "P)" + std::to_string(i) + R"(", "position": [)" +
+               std::to_string(10 * i - 30) + ", 0, 80]},\n";
+    points += std::string(i ? ", " : "") + R"({"ref": "p)" + std::to_string(i) + R"("})";
+  }
+  for (int i = 1; i <= 6; ++i) {
+    objects += attacker("E" + std::to_string(i), 60 + i, 0.5f, true, false);
+    enemies += std::string(i > 1 ? ", " : "") + R"("enemy)" + std::to_string(i) + R"(": {"ref": "E)" + std::to_string(i) + R"("})";
+  }
+  objects += R"({"id": "wave", "name": "Wave", "components": [{"type": "Level9b", "fields": {"killers": {"ref": "attacker"}, "points": [)" +
+             points + "]}}]},\n" + R"({"id": "ambush", "name": "Ambush", "components": [{"type": "Level11", "fields": {)" + enemies +
+             "}}]},\n";
+  return fight_scene(objects, 30, true, R"(, "templates/attacker.json")");
+}
+
+using FightRules = GameTest;
+
+TEST_F(FightRules, HoldOnASoundFightAndCatchEachBreak) {
+  struct Break {
+    const char* what;
+    std::function<void(eng::Engine&)> apply;
+    const char* breach;  // a line that names it; none: no breach at all
+  };
+  const Break breaks[] = {
+      {"none", [](eng::Engine&) {}, nullptr},
+      {"fire rate 0", [](eng::Engine& e) { e.find("A")->require_component<Attackers>().fireRate = 0; }, "A has a fireRate of 0"},
+      {"bullet speed 0",
+       [](eng::Engine& e) { e.find("A")->require_component<Attackers>().bullet->require_component<EnemyBullet>().bulletSpeed = 0; },
+       "A fires no bullet with a bulletSpeed above 0"},
+      {"no destination", [](eng::Engine& e) { e.find("Destination")->set_tag("Untagged"); }, "0 active objects tagged \"destination\""},
+      {"two destinations", [](eng::Engine& e) { e.create_object("Destination2").set_tag("destination"); },
+       "2 active objects tagged \"destination\""},
+      {"a start off the mesh", [](eng::Engine& e) { e.find("A")->transform().set_position({0, 0, 150}); },
+       "no walkable way from A to Destination"},
+      {"six spawn points", [](eng::Engine& e) { e.find("Wave")->require_component<WaveScript>().points.pop_back(); },
+       "Wave has 6 spawn points"},
+      {"the copied mover off",
+       [](eng::Engine& e) { e.find("Wave")->require_component<WaveScript>().killers->require_component<Mover>().set_enabled(false); },
+       "Wave's template's Mover is off"},
+      {"an enemy switched on", [](eng::Engine& e) { e.find("E3")->require_component<Attackers>().set_enabled(true); },
+       "E3's Attackers is on"},
+      {"an enemy missing", [](eng::Engine& e) { e.find("Ambush")->require_component<AmbushScript>().enemy4 = nullptr; },
+       "Level11.enemy4 names no enemy"},
+  };
+  for (const Break& b : breaks) {
+    load(sound_fight());
+    b.apply(engine);
+    const std::vector<std::string> breaches = fight_breaches(engine);
+    std::string all;
+    for (const std::string& line : breaches) all += "\n  " + line;
+    if (!b.breach) {
+      EXPECT_TRUE(breaches.empty()) << b.what << all;
+    } else {
+      EXPECT_NE(all.find(b.breach), std::string::npos) << b.what << all;
+    }
   }
 }
 

@@ -179,7 +179,9 @@ void collect_events(const AnimationState& s, float from, float to, bool fresh, H
 }  // namespace
 
 void Animation::advance(float dt, std::vector<DueAnimationEvent>& due) {
-  std::vector<AnimationState*> ended;
+  // Kept between calls, as the blends are: a clip that ends once a frame allocates nothing.
+  static std::vector<AnimationState*> ended;
+  ended.clear();
   for (const auto& sp : states()) {
     AnimationState& s = *sp;
     if (!s.playing_) continue;

@@ -197,7 +197,7 @@ ColliderId PhysicsWorld::add_controller(const ControllerDesc& desc, Vec3 positio
   collider.enabled = false;  // enters the world once it is a controller
   const ColliderId id = add_collider(collider);
   ColliderRecord& c = impl_->colliders[id.index];
-  c.controller = ControllerState{desc, CollisionFlags::None, {0, 0, 0}};
+  c.controller = ControllerState{desc, CollisionFlags::None, {0, 0, 0}, {}};
   impl_->rebuild_object(id.index);
   set_enabled(id, true);
   return id;

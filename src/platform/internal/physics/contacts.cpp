@@ -2,6 +2,8 @@
 // enter, stay and exit events of triggers and collisions.
 #include "platform/internal/physics/world_state.h"
 
+#include <algorithm>
+
 namespace eng {
 
 namespace {
@@ -23,10 +25,22 @@ ContactKind kind_of(bool trigger, int phase) {  // phase 0 enter, 1 stay, 2 exit
   return phase == 0 ? ContactKind::CollisionEnter : phase == 1 ? ContactKind::CollisionStay : ContactKind::CollisionExit;
 }
 
+using Pairs = std::vector<std::pair<uint64_t, PairState>>;
+
+Pairs::iterator lower_bound(Pairs& pairs, uint64_t key) {
+  return std::lower_bound(pairs.begin(), pairs.end(), key, [](const auto& entry, uint64_t k) { return entry.first < k; });
+}
+
+const PairState* find_pair(Pairs& pairs, uint64_t key) {
+  const auto it = lower_bound(pairs, key);
+  return it != pairs.end() && it->first == key ? &it->second : nullptr;
+}
+
 }  // namespace
 
 void PhysicsWorld::Impl::contact_pass() {
-  std::map<uint64_t, PairState> now;
+  Pairs& now = touching_now;
+  now.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -61,7 +75,10 @@ void PhysicsWorld::Impl::contact_pass() {
       state.normal = normal;
       state.relative_velocity = velocity_of(*a) - velocity_of(*b);
     }
-    now.emplace((uint64_t(ia) << 32) | ib, state);
+    // In key order; the first manifold of a pair stands for it.
+    const uint64_t key = (uint64_t(ia) << 32) | ib;
+    const auto at = lower_bound(now, key);
+    if (at == now.end() || at->first != key) now.insert(at, {key, state});
   }
 
   auto emit = [this](const PairState& s, int phase) {
@@ -77,19 +94,19 @@ void PhysicsWorld::Impl::contact_pass() {
     events.push_back(e);
   };
   for (const auto& [key, state] : now) {
-    auto before = touching.find(key);
-    if (before == touching.end()) {
+    const PairState* before = find_pair(touching, key);
+    if (!before) {
       emit(state, 0);
-    } else if (before->second.trigger != state.trigger) {  // the pair changed kind while touching
-      emit(before->second, 2);
+    } else if (before->trigger != state.trigger) {  // the pair changed kind while touching
+      emit(*before, 2);
       emit(state, 0);
     } else {
       emit(state, 1);
     }
   }
   for (const auto& [key, state] : touching)
-    if (!now.contains(key)) emit(state, 2);
-  touching = std::move(now);
+    if (!find_pair(now, key)) emit(state, 2);
+  touching.swap(now);
 }
 
 }  // namespace eng

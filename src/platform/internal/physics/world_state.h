@@ -2,9 +2,9 @@
 // The Bullet side of PhysicsWorld, shared by its source files.
 #include <btBulletDynamicsCommon.h>
 
-#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/internal/physics/physics_world.h"
@@ -100,7 +100,9 @@ struct PhysicsWorld::Impl {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   PairFilter filter{colliders};
 
-  std::map<uint64_t, PairState> touching;  // pairs touching after the last step, by index pair
+  // Pairs touching after the last step, by index pair in key order, and the step's own list: the
+  // two swap after each step, so that a step reuses their storage.
+  std::vector<std::pair<uint64_t, PairState>> touching, touching_now;
   std::vector<ContactEvent> events;
 
   Impl();
