@@ -4,11 +4,6 @@
 #include "platform/reflect.h"
 #include "platform/transform.h"
 
-namespace {
-// Unit rotations whose dot product exceeds 1 - 1e-6 count as the same.
-bool same_rotation(eng::Quat a, eng::Quat b) { return glm::dot(a, b) > 1 - 1e-6f; }
-}  // namespace
-
 void DummyTarget::start() {
   if (Target) {
     positionTemp = Target->transform().position();
@@ -21,7 +16,7 @@ void DummyTarget::update() {
   if (!Target) return;
   eng::Transform& target = Target->transform();
   // Only a turn counts as a knock: a target shifted without turning stays where it was moved.
-  if (!hited && !same_rotation(target.rotation(), rotationTemp)) {
+  if (!hited && !eng::same_rotation(target.rotation(), rotationTemp)) {
     hited = true;
     timeTemp = static_cast<float>(eng::Time::time());
   }
