@@ -1,7 +1,7 @@
 #include "missions/ScoreManager.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 #include "platform/engine.h"

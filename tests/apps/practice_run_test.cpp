@@ -1,5 +1,6 @@
 // The practice yard end to end: after the fly-in one shot knocks the first dummy's bottle off its
-// post; it comes to rest in the yard and the dummy stands it back on the post.
+// post; it comes to rest in the yard and the dummy stands it back on the post. The F key steps the
+// bullet-time camera's preset through the help text.
 #include <algorithm>
 #include <cmath>
 
@@ -56,6 +57,19 @@ TEST_F(PracticeRun, AShotKnocksTheBottleOffItsPostAndTheDummyPutsItBack) {
   const Pose back = bottle_after(kShot + 1200);
   EXPECT_LT(moved(first, back), 1e-3f) << "the dummy puts the bottle back on its post";
   EXPECT_LT(turned(first, back), 0.1f);
+}
+
+TEST_F(PracticeRun, TheFKeyStepsTheBulletTimeCameraOnFromRandomPresets) {
+  write("keys.json", R"({"events": [
+    {"frame": 10, "key": "F", "down": true}, {"frame": 12, "key": "F", "down": false},
+    {"frame": 20, "key": "F", "down": true}, {"frame": 21, "key": "F", "down": false}]})");
+  RunResult r = run("--headless --build 24 --frames 30 --store :memory: --watch Help --watch BulletTimeCamera --input " +
+                    path("keys.json").string());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const nlohmann::json& camera = r.report["watch"]["BulletTimeCamera"]["fields"];
+  EXPECT_EQ(camera["AS_ActionCamera.RandomIndex"], false);
+  EXPECT_EQ(camera["AS_ActionCamera.PresetIndex"], 1);
+  EXPECT_EQ(r.report["watch"]["Help"]["fields"]["HowTo.presetname"], "Preset 1");
 }
 
 }  // namespace
