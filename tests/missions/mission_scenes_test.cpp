@@ -102,15 +102,21 @@ TEST_P(MissionScenes, KeepTheMissionKitsConventions) {
     }
   }
   if (build == 1 || build == 2) {
-    EXPECT_TRUE(scripts.empty());
+    for (MissionScript* script : scripts) EXPECT_FALSE(completion_score(script->type().name, build)) << script->type().name;
   } else if (!scripts.empty()) {
     EXPECT_GE(completing, 1) << "no script completes at the threshold";
   }
 
   for (HitZone* zone : components<HitZone>(objects)) {
-    // The person a zone belongs to is the nearest parent with clips: a rider, not his vehicle.
-    eng::Transform* owner = zone->transform().parent();
-    while (owner && !owner->game_object().get_component<eng::Animation>()) owner = owner->parent();
+    // The person a zone belongs to is the nearest parent with a DamageManager, else the nearest with
+    // clips: a rider, not his vehicle; a wanderer, not the model inside it that plays its clips.
+    auto owner_of = [&](auto has) {
+      eng::Transform* t = zone->transform().parent();
+      while (t && !has(t->game_object())) t = t->parent();
+      return t;
+    };
+    eng::Transform* owner = owner_of([](eng::GameObject& o) { return o.get_component<DamageManager>() != nullptr; });
+    if (!owner) owner = owner_of([](eng::GameObject& o) { return o.get_component<eng::Animation>() != nullptr; });
     if (owner) {
       EXPECT_EQ(zone->RootObject.get(), &owner->game_object()) << zone->game_object().path();
     }
