@@ -1,6 +1,7 @@
 #include "missions/EnemySpawner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/engine.h"
@@ -12,9 +13,9 @@
 namespace {
 constexpr float kGroundRay = 1000;
 
-// A whole number within half of `scale` either way, the bound held in int range.
+// A whole number within half of `scale` either way, the bound held in int range (NaN: 0).
 int half_scale_offset(float scale) {
-  const int half = static_cast<int>(std::clamp(scale / 2, -2e9f, 2e9f));
+  const int half = static_cast<int>(std::clamp(std::isnan(scale) ? 0.0f : scale / 2, -2e9f, 2e9f));
   return eng::Rand::range(-half, half);
 }
 }  // namespace

@@ -223,6 +223,15 @@ TEST_F(EnemySpawnerTest, PreparesASpawnEveryThreeSecondsWhileActiveAndCreatesNot
   }
 }
 
+TEST_F(EnemySpawnerTest, AScaleBeyondIntRangeOrNotANumberStillPreparesItsSpawns) {
+  for (const float scale : {1e30f, -1e30f, std::nanf("")}) {
+    EnemySpawner& spawner = load_spawner(0, false);
+    object("Spawner").transform().set_local_scale({scale, 1, scale});
+    frames(60 * 4);
+    EXPECT_GT(spawner.timetemp, 2) << scale;
+  }
+}
+
 // Characters_AI's start: the frame time is added to its timer, and a pick resets it.
 TEST(CharactersAI, PicksAtStartWhenItsWanderTimeHasComeAndDoesNothingAfter) {
   struct Case {
