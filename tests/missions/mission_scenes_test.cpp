@@ -2,11 +2,16 @@
 // kit: the references its scripts and actors read are set, actors sit on the killable objects they
 // watch, ragdolls cover their zones, riders' zones hand damage to the rider, the vehicle builds name
 // their vehicles, the mission scripts complete at the build's threshold, zones sit on layer 2 and
-// what crosses them carries a body, and the mission start comes last.
+// what crosses them carries a body, and the mission start comes last. Spawners count only their own
+// copies, on a terrain; survival and free mode never complete; every build has its scene.
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game_fixture.h"
 #include "missions/AIWayPoints.h"
@@ -20,15 +25,20 @@
 #include "missions/BezierMover.h"
 #include "missions/DamageManager.h"
 #include "missions/EnemyBullet.h"
+#include "missions/GuiScript.h"
 #include "missions/MissionScript.h"
 #include "missions/MissionTable.h"
 #include "missions/Mover.h"
+#include "missions/Spawner.h"
+#include "missions/TimedSpawners.h"
 #include "missions/WaveScript.h"
 #include "missions/fight_objects.h"
 #include "platform/animation.h"
 #include "platform/collider.h"
 #include "platform/navigation.h"
 #include "platform/rigidbody.h"
+#include "platform/terrain.h"
+#include "player/General.h"
 #include "player/CameraMover.h"
 #include "player/HitZone.h"
 
@@ -126,15 +136,21 @@ TEST_P(MissionScenes, KeepTheMissionKitsConventions) {
     }
   }
   if (build == 1 || build == 2) {
-    EXPECT_TRUE(scripts.empty());
+    for (MissionScript* script : scripts) EXPECT_FALSE(completion_score(script->type().name, build)) << script->type().name;
   } else if (!scripts.empty()) {
     EXPECT_GE(completing, 1) << "no script completes at the threshold";
   }
 
   for (HitZone* zone : components<HitZone>(objects)) {
-    // The person a zone belongs to is the nearest parent with clips: a rider, not his vehicle.
-    eng::Transform* owner = zone->transform().parent();
-    while (owner && !owner->game_object().get_component<eng::Animation>()) owner = owner->parent();
+    // The person a zone belongs to is the nearest parent with a DamageManager, else the nearest with
+    // clips: a rider, not his vehicle; a wanderer, not the model inside it that plays its clips.
+    auto owner_of = [&](auto has) {
+      eng::Transform* t = zone->transform().parent();
+      while (t && !has(t->game_object())) t = t->parent();
+      return t;
+    };
+    eng::Transform* owner = owner_of([](eng::GameObject& o) { return o.get_component<DamageManager>() != nullptr; });
+    if (!owner) owner = owner_of([](eng::GameObject& o) { return o.get_component<eng::Animation>() != nullptr; });
     if (owner) {
       EXPECT_EQ(zone->RootObject.get(), &owner->game_object()) << zone->game_object().path();
     }
@@ -336,6 +352,98 @@ std::vector<int> mission_builds() {
 
 INSTANTIATE_TEST_SUITE_P(SniperList, MissionScenes, ::testing::ValuesIn(mission_builds()),
                          [](const auto& info) { return "build" + std::to_string(info.param); });
+
+// Makes room under each spawner's limit: one object placed with its template's tag goes.
+void remove_one_carrier(eng::Engine& engine, const std::vector<Spawner*>& spawners) {
+  for (Spawner* spawner : spawners)
+    if (eng::GameObject* placed = engine.find_with_tag(spawner->Objectman->tag())) eng::destroy(*placed);
+}
+
+// A copy the spawner made (placed objects keep their scene names).
+bool made_by(const eng::GameObject& o, const Spawner& spawner) {
+  return o.name().ends_with("(Clone)") && o.compare_tag(spawner.Objectman->tag());
+}
+
+// What an object is made of: its components' types and its children, by name, all the way down.
+// The root's own name is left out: copies and placed objects are named apart.
+std::string makeup(const eng::GameObject& object, bool root = true) {
+  std::string out = (root ? "" : object.name()) + "(";
+  for (const auto& c : object.components()) out += c->type().name + ",";
+  for (const eng::Transform* child : object.transform().children()) out += makeup(child->game_object(), false);
+  return out + ")";
+}
+
+// A spawner counts every object that carries its template's tag, so only its copies and the objects
+// placed from the template carry it (and not the ragdolls they leave); its copies stand on the
+// scene's terrain. The five-point spawners use their first five points. One placed carrier is
+// removed and the scene played for a while, so that copies are made and counted too.
+TEST_P(MissionScenes, SpawnersCountOnlyTheirOwnCopiesOnTheTerrain) {
+  const int build = GetParam();
+  ASSERT_TRUE(engine.load_scene_now(build)) << engine.log().lines().back().text;
+  for (TimedSpawner* timed : components<TimedSpawner>(all_objects(engine))) {
+    ASSERT_GE(timed->points.size(), 5u) << timed->game_object().path();
+    for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(timed->points[i]) << timed->game_object().path() << " point " << i;
+    EXPECT_TRUE(timed->enemyspawn) << timed->game_object().path();
+  }
+  const std::vector<Spawner*> spawners = components<Spawner>(all_objects(engine));
+  if (spawners.empty()) return;
+  EXPECT_TRUE(eng::Terrain::present()) << "a scene with a spawner has no terrain";
+  for (Spawner* spawner : spawners) {
+    ASSERT_TRUE(spawner->Objectman) << spawner->game_object().path();
+    const eng::GameObject& made = *spawner->Objectman;
+    EXPECT_NE(made.tag(), "Untagged") << made.name();
+    for (const DamageManager* target : made.get_components_in_children<DamageManager>(true))
+      for (const auto& body : target->deadbody)
+        if (body) {
+          EXPECT_NE(body->tag(), made.tag()) << body->name();
+        }
+  }
+  auto expect_only_copies_carry_the_tags = [&](const char* when) {
+    for (Spawner* spawner : spawners)
+      for (eng::GameObject* o : all_objects(engine))
+        if (o->compare_tag(spawner->Objectman->tag())) {
+          EXPECT_EQ(makeup(*o), makeup(*spawner->Objectman)) << o->path() << " carries \"" << o->tag() << "\" " << when;
+        }
+  };
+  expect_only_copies_carry_the_tags("at the start");
+  remove_one_carrier(engine, spawners);
+  frames(1200);
+  expect_only_copies_carry_the_tags("after a while");
+  const std::vector<eng::GameObject*> later = all_objects(engine);
+  for (Spawner* spawner : spawners)
+    EXPECT_TRUE(std::ranges::any_of(later, [&](eng::GameObject* o) { return made_by(*o, *spawner); }))
+        << spawner->game_object().path() << " made nothing";
+}
+
+// Survival and free mode never complete: with a score above every mission's threshold, no script of
+// the scene or of what its spawners make marks the mission complete.
+class OpenEndedModes : public GameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OpenEndedModes, NothingMarksTheModeComplete) {
+  ASSERT_TRUE(engine.load_scene_now(GetParam())) << engine.log().lines().back().text;
+  const std::vector<Spawner*> spawners = components<Spawner>(all_objects(engine));
+  remove_one_carrier(engine, spawners);
+  General::score = 1000;
+  for (int frame = 0; frame < 1500; ++frame) {
+    engine.run_frame(1.0 / 60);
+    ASSERT_FALSE(GuiScript::completed) << "completed at frame " << frame;
+  }
+  const std::vector<eng::GameObject*> objects = all_objects(engine);
+  EXPECT_TRUE(std::ranges::any_of(objects, [&](eng::GameObject* o) {
+    return std::ranges::any_of(spawners, [&](Spawner* s) { return made_by(*o, *s); });
+  })) << "the spawners made nothing to test";
+}
+
+INSTANTIATE_TEST_SUITE_P(SurvivalAndFreeMode, OpenEndedModes, ::testing::Values(1, 2),
+                         [](const auto& info) { return "build" + std::to_string(info.param); });
+
+TEST(SniperBuildList, EveryBuildFromOneToThirtyHasItsScene) {
+  std::ifstream in(std::string(SNIPER_SOURCE_DIR) + "/scenes/builds.json");
+  const nlohmann::json list = nlohmann::json::parse(in)["sniper"];
+  ASSERT_GE(list.size(), 31u);
+  for (int build = 1; build <= 30; ++build)
+    EXPECT_FALSE(list[static_cast<size_t>(build)].value("placeholder", false)) << "build " << build;
+}
 
 }  // namespace
 }  // namespace game::test
