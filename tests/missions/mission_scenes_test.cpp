@@ -437,12 +437,17 @@ TEST_P(OpenEndedModes, NothingMarksTheModeComplete) {
 INSTANTIATE_TEST_SUITE_P(SurvivalAndFreeMode, OpenEndedModes, ::testing::Values(1, 2),
                          [](const auto& info) { return "build" + std::to_string(info.param); });
 
+// A stand-in scene held one camera; every build's own scene is a place with more in it.
 TEST(SniperBuildList, EveryBuildFromOneToThirtyHasItsScene) {
-  std::ifstream in(std::string(SNIPER_SOURCE_DIR) + "/scenes/builds.json");
+  const std::string scenes = std::string(SNIPER_SOURCE_DIR) + "/scenes/";
+  std::ifstream in(scenes + "builds.json");
   const nlohmann::json list = nlohmann::json::parse(in)["sniper"];
   ASSERT_GE(list.size(), 31u);
-  for (int build = 1; build <= 30; ++build)
-    EXPECT_FALSE(list[static_cast<size_t>(build)].value("placeholder", false)) << "build " << build;
+  for (int build = 1; build <= 30; ++build) {
+    std::ifstream scene(scenes + list[static_cast<size_t>(build)]["file"].get<std::string>());
+    ASSERT_TRUE(scene) << "build " << build;
+    EXPECT_GE(nlohmann::json::parse(scene)["objects"].size(), 3u) << "build " << build;
+  }
 }
 
 }  // namespace

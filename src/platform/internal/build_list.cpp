@@ -28,9 +28,6 @@ std::optional<std::string> BuildList::load(const std::filesystem::path& file, co
     b.build = static_cast<int>(i);
     b.scene = e["scene"];
     b.file = e["file"];
-    if (e.contains("placeholder") && !e["placeholder"].is_boolean())
-      return file.string() + ": " + program + " build " + std::to_string(i) + ": \"placeholder\" must be true or false";
-    b.placeholder = e.value("placeholder", false);
     entries_.push_back(std::move(b));
   }
   return std::nullopt;

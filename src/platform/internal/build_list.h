@@ -11,7 +11,6 @@ struct BuildEntry {
   int build = 0;
   std::string scene;
   std::string file;  // relative to the scenes folder
-  bool placeholder = false;
 };
 
 class BuildList {
