@@ -24,6 +24,7 @@
 #include "missions/Enemies.h"
 #include "missions/BezierMover.h"
 #include "missions/DamageManager.h"
+#include "missions/DummyTarget.h"
 #include "missions/EnemyBullet.h"
 #include "missions/GuiScript.h"
 #include "missions/MissionScript.h"
@@ -40,6 +41,7 @@
 #include "platform/terrain.h"
 #include "player/General.h"
 #include "player/CameraMover.h"
+#include "player/AS_BulletHiter.h"
 #include "player/HitZone.h"
 
 namespace game::test {
@@ -436,6 +438,19 @@ TEST_P(OpenEndedModes, NothingMarksTheModeComplete) {
 
 INSTANTIATE_TEST_SUITE_P(SurvivalAndFreeMode, OpenEndedModes, ::testing::Values(1, 2),
                          [](const auto& info) { return "build" + std::to_string(info.param); });
+
+// A practice dummy's target is knocked off by a shot's force alone: it has a dynamic body and nothing
+// on it receives the hit (hit zones are bullet receivers too).
+TEST_P(MissionScenes, DummiesWatchADynamicTargetThatTakesNoHits) {
+  ASSERT_TRUE(engine.load_scene_now(GetParam())) << engine.log().lines().back().text;
+  for (DummyTarget* dummy : components<DummyTarget>(all_objects(engine))) {
+    const std::string path = dummy->game_object().path();
+    ASSERT_TRUE(dummy->Target) << path;
+    const eng::Rigidbody* body = dummy->Target->get_component<eng::Rigidbody>();
+    EXPECT_TRUE(body && !body->is_kinematic()) << path << ": its target has no dynamic body";
+    EXPECT_TRUE(dummy->Target->get_components_in_children<AS_BulletHiter>(true).empty()) << path;
+  }
+}
 
 // A stand-in scene held one camera; every build's own scene is a place with more in it.
 TEST(SniperBuildList, EveryBuildFromOneToThirtyHasItsScene) {
