@@ -4,6 +4,7 @@
 
 #include "carrier_fixture.h"
 #include "carrier_rows.h"
+#include "missions/Level6.h"
 
 namespace game::test {
 namespace {
@@ -85,6 +86,19 @@ INSTANTIATE_TEST_SUITE_P(Copies, RealContacts,
                                            RealContact{"CameraMover", "Food", 1, 1, false},
                                            RealContact{"AttackersSniper", "Body", 0, 0, true}),
                          [](const auto& info) { return std::string(info.param.type); });
+
+// A mission script's own repeating tick ends with a death of its copy.
+TEST_F(CarrierTest, ADeathStopsTheMissionScriptsTick) {
+  Board board = live_with(R"(, {"type": "Animation"})");
+  board.fields = std::string(kSceneFields) + R"(, "person1": {"ref": "carrier"}, "destination": {"ref": "carrier"})";
+  load_board("Level6", board);
+  run_until(1.2);
+  Level6& script = static_cast<Level6&>(carrier());
+  ASSERT_TRUE(script.is_invoking<&Level6::_Update>());
+  EXPECT_TRUE(touch(item("Body", "Body")));
+  EXPECT_FALSE(script.is_invoking()) << "no timed call of the script is left";
+  EXPECT_TRUE(stored("lasts"));
+}
 
 }  // namespace
 }  // namespace game::test
