@@ -3,22 +3,41 @@
 // the allocations of a steady frame of the range, whose rig, rifles and targets all carry copies.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "allocation_counter.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/random.h"
 #include "platform/reflect.h"
 #include "player/AS_SoundOnHit.h"
 
 namespace {
 
-// AS_SoundOnHit's own fields, without the copied state and routines.
+// AS_SoundOnHit's own fields and hooks, without the copied state and routines.
 class SoundOnHitStandIn : public eng::Behaviour {
  public:
   eng::Ref<eng::AudioSource> audiosource;
   std::vector<eng::ResourceRef<eng::AudioClip>> Sounds;
+
+  void awake() override {
+    if (!game_object().get_component<eng::AudioSource>()) game_object().add_component<eng::AudioSource>();
+  }
+  void start() override {
+    auto* source = game_object().get_component<eng::AudioSource>();
+    if (!source || Sounds.empty()) return;
+    audiosource = source;
+    source->pitch = pitch();
+    source->play_one_shot(Sounds[static_cast<size_t>(eng::Rand::range(0, static_cast<int>(Sounds.size())))]);
+  }
+  void update() override {
+    if (audiosource && !Sounds.empty()) audiosource->pitch = pitch();
+  }
+
+ private:
+  static float pitch() { return std::max(eng::Time::time_scale(), 0.5f); }
 };
 
 constexpr int kCopies = 100;
