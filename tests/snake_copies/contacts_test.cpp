@@ -72,6 +72,7 @@ TEST_P(RealContacts, ABox2DContactRunsTheFirstTriggerRoutineOnce) {
   EXPECT_EQ(v.bodyList.size(), static_cast<size_t>(c.segments));
   EXPECT_EQ(v.isDie, c.dies);
   EXPECT_EQ(stored("lasts"), c.dies);
+  EXPECT_NE(engine.find("Canvas/Carrier"), nullptr) << "no own death handling ran (EnemyHealth's own Die removes it)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, RealContacts,
