@@ -116,6 +116,8 @@ class Engine {
   GameObject* find_any(std::string_view name_or_path) const;
   GameObject* find_with_tag(std::string_view tag) const;
   std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  // How many active objects carry the tag, counted without collecting them (no allocation).
+  int count_with_tag(std::string_view tag) const;
   std::vector<GameObject*> root_objects() const;
   // The template named so (its root object's name) among those the running scene and its includes
   // brought in, else the object archive assets/objects/NAME.ab of a plain name, for code that

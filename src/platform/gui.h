@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/ui_graphics.h"
 #include "platform/ui_rect.h"
 
 namespace eng {
@@ -19,12 +20,14 @@ struct GuiCommand {
   std::string what;   // texture name or text
   Color color{1, 1, 1, 1};
   int font_size = 0;  // labels: the label style's size (0: the default size)
+  TextAnchor alignment = TextAnchor::UpperLeft;  // labels: where the text sits in the rectangle
 };
 
 // The default label style. A change stays in force for every later label of the engine's life.
 struct GuiLabelStyle {
   int font_size = 0;
   Color text_color{1, 1, 1, 1};
+  TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
 struct Gui {

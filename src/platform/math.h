@@ -43,6 +43,10 @@ Quat look_rotation(Vec3 forward, Vec3 up = vec3::up);
 // Rotation from a towards b by at most max_degrees.
 Quat rotate_towards(Quat from, Quat to, float max_degrees);
 float angle_between(Quat a, Quat b);
+// The engine's rotation equality: unit quaternions whose dot product exceeds 1 - 1e-6 (rotations at
+// most about 0.16 degrees apart) are the same rotation. Like the common engines, q and -q compare
+// unequal although they turn alike.
+bool same_rotation(Quat a, Quat b);
 Quat slerp(Quat a, Quat b, float t);  // t clamped to 0..1
 Vec3 lerp(Vec3 a, Vec3 b, float t);   // t clamped to 0..1
 float lerp(float a, float b, float t);

@@ -1,13 +1,12 @@
 #include "player/AS_ActionPreset.h"
 
+#include <optional>
+
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/reflect.h"
+#include "platform/terrain.h"
 #include "player/AS_ActionCamera.h"
-
-namespace {
-bool is_ground(const eng::GameObject& object) { return object.name() == "Ground" || object.name() == "Terrain"; }
-}  // namespace
 
 void AS_ActionPreset::start() { Initialize(); }
 
@@ -46,11 +45,7 @@ void AS_ActionPreset::ease_at_detection() {
 }
 
 eng::RaycastHit AS_ActionPreset::PositionOnTerrain(eng::Vec3 position) const {
-  const eng::RaycastHit* ground = nullptr;
-  auto hits = eng::Physics::raycast_all(position, eng::Vec3(0, -1, 0));
-  for (const eng::RaycastHit& hit : hits)
-    if (is_ground(hit.game_object()) && (!ground || hit.distance < ground->distance)) ground = &hit;
-  if (ground) return *ground;
+  if (std::optional<eng::RaycastHit> ground = eng::Terrain::ground_below(position)) return *ground;
   eng::RaycastHit none;
   none.point = position;
   return none;

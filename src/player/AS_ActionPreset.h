@@ -25,10 +25,10 @@ class AS_ActionPreset : public eng::Behaviour {
   virtual void TargetHited(AS_Bullet& bullet, AS_BulletHiter& target, eng::Vec3 point);
   virtual void OnBulletDestroy();
 
-  // Helpers for presets that stand the camera on the ground. Our scenes have no terrain object:
-  // the ground is every collider whose object is named "Ground" or "Terrain".
-  // The ground straight below the position (a ray of unlimited length on the default layers), or a
-  // hit whose point is the position when there is no ground below.
+  // Helpers for presets that stand the camera on the ground (the scene's terrain: platform/terrain.h).
+  // With a terrain in the scene, the hit of a ray of unlimited length straight down from the
+  // position on the default layers; otherwise, or when it hits nothing, a hit whose point is the
+  // position.
   eng::RaycastHit PositionOnTerrain(eng::Vec3 position) const;
   // The position, lifted to 1 above the ground when the ground there lies higher than it.
   eng::Vec3 TerrainFloor(eng::Vec3 position) const;

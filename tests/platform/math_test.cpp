@@ -52,5 +52,25 @@ TEST(Math, AnglesAndStepping) {
   EXPECT_FLOAT_EQ(lerp(0.f, 10.f, 2.f), 10.f);
 }
 
+TEST(Math, SameRotationWhenTheUnitQuaternionsDotAbove1Minus1e6) {
+  struct Case {
+    Quat a, b;
+    bool same;
+  };
+  const Quat turned = euler(10, 20, 30);
+  const Case cases[] = {
+      {turned, turned, true},
+      {turned, turned * angle_axis(0.15f, vec3::up), true},   // dot 1 - 8.6e-7
+      {turned, turned * angle_axis(0.17f, vec3::right), false},  // dot 1 - 1.1e-6
+      {kIdentity, euler(0, 360, 0), false},  // -q turns alike but compares unequal
+      {kIdentity, -kIdentity, false},
+      {euler(0, 90, 0), look_rotation(vec3::right), true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(same_rotation(c.a, c.b), c.same) << angle_between(c.a, c.b);
+    EXPECT_EQ(same_rotation(c.b, c.a), c.same);
+  }
+}
+
 }  // namespace
 }  // namespace eng

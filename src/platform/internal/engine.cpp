@@ -75,6 +75,7 @@ GameObject* Engine::find_with_tag(std::string_view tag) const {
 std::vector<GameObject*> Engine::find_all_with_tag(std::string_view tag) const {
   return world_->find_all_with_tag(tag, false);
 }
+int Engine::count_with_tag(std::string_view tag) const { return world_->count_with_tag(tag); }
 std::vector<GameObject*> Engine::root_objects() const { return world_->root_objects(); }
 
 bool Engine::send_message(GameObject& to, std::string_view method, const std::vector<std::any>& args,

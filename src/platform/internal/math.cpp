@@ -69,6 +69,8 @@ float angle_between(Quat a, Quat b) {
   return d > 1.0f - 1e-6f ? 0.0f : 2.0f * std::acos(d) * kRadToDeg;
 }
 
+bool same_rotation(Quat a, Quat b) { return glm::dot(a, b) > 1.0f - 1e-6f; }
+
 Quat slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, clamp01(t))); }
 
 Quat rotate_towards(Quat from, Quat to, float max_degrees) {

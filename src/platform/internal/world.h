@@ -67,6 +67,7 @@ class World {
   std::vector<Component*> find_objects_of_type(const TypeInfo& type) const;
   GameObject* find(std::string_view name_or_path, bool include_inactive) const;
   std::vector<GameObject*> find_all_with_tag(std::string_view tag, bool first_only) const;
+  int count_with_tag(std::string_view tag) const;
   std::vector<GameObject*> root_objects() const;
 
   // Messages.

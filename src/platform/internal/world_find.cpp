@@ -52,4 +52,11 @@ std::vector<GameObject*> World::find_all_with_tag(std::string_view tag, bool fir
   return out;
 }
 
+int World::count_with_tag(std::string_view tag) const {
+  int count = 0;
+  for (const auto& o : objects_)
+    if (o->active_in_hierarchy_ && !o->destroyed_ && o->tag_ == tag) ++count;
+  return count;
+}
+
 }  // namespace eng

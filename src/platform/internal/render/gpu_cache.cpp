@@ -84,11 +84,13 @@ const GpuTexture& GpuCache::texture(const std::shared_ptr<const Texture>& textur
   return it->second.gpu;
 }
 
-const GpuTexture& GpuCache::text(TextRaster& raster, const std::string& text, int pixel_size, int wrap_width) {
-  std::string key = std::to_string(pixel_size) + ":" + std::to_string(wrap_width) + ":" + text;
+const GpuTexture& GpuCache::text(TextRaster& raster, const std::string& text, int pixel_size, int wrap_width,
+                                 LineAlign align) {
+  std::string key = std::to_string(pixel_size) + ":" + std::to_string(wrap_width) + ":" +
+                    std::to_string(static_cast<int>(align)) + ":" + text;
   auto [it, added] = texts_.try_emplace(std::move(key));
   if (added) {
-    TextBitmap b = raster.render(text, pixel_size, wrap_width);
+    TextBitmap b = raster.render(text, pixel_size, wrap_width, align);
     if (b.width > 0 && b.height > 0) it->second.gpu = upload_rgba(b.width, b.height, b.rgba.data(), false);
   }
   it->second.last_used = frame_;

@@ -36,8 +36,8 @@ class GpuCache {
   const GpuMesh& mesh(const std::shared_ptr<const Mesh>& mesh);
   // Rows from the top: texture coordinate t = 0 is the picture's top row.
   const GpuTexture& texture(const std::shared_ptr<const Texture>& texture);
-  // A string at a pixel size and wrap width; empty (id 0) when it renders nothing.
-  const GpuTexture& text(TextRaster& raster, const std::string& text, int pixel_size, int wrap_width);
+  // A string at a pixel size and wrap width, its lines aligned; empty (id 0) when it renders nothing.
+  const GpuTexture& text(TextRaster& raster, const std::string& text, int pixel_size, int wrap_width, LineAlign align);
   // Colour runs of a string, its colours baked in (drawn untinted); uncoloured runs in `base`.
   const GpuTexture& color_text(TextRaster& raster, const std::string& text, const std::vector<ColorRun>& runs,
                                Color base, int pixel_size, int wrap_width);

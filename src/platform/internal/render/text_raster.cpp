@@ -96,11 +96,14 @@ int TextRaster::line_height(int pixel_size) {
   return f ? TTF_FontLineSkip(f) : pixel_size;
 }
 
-TextBitmap TextRaster::render(std::string_view text, int pixel_size, int wrap_width) {
+TextBitmap TextRaster::render(std::string_view text, int pixel_size, int wrap_width, LineAlign align) {
   TextBitmap out;
   TTF_Font* f = font(pixel_size);
   if (!f || text.empty()) return out;
   const std::string s(text);
+  TTF_SetFontWrappedAlign(f, align == LineAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                             : align == LineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                         : TTF_WRAPPED_ALIGN_LEFT);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255},
                                                           static_cast<Uint32>(std::max(wrap_width, 0)));
   if (!rendered) return out;

@@ -13,6 +13,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
+// Where the lines of a wrapped text sit against each other.
+enum class LineAlign { Left, Center, Right };
+
 struct TextBitmap {
   int width = 0;
   int height = 0;
@@ -32,9 +35,9 @@ class TextRaster {
 
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
-  // UTF-8 text at a pixel size, wrapped at wrap_width pixels (0: one line per '\n'). Empty text or
-  // a failing font give an empty bitmap.
-  TextBitmap render(std::string_view text, int pixel_size, int wrap_width = 0);
+  // UTF-8 text at a pixel size, wrapped at wrap_width pixels (0: one line per '\n'), its lines
+  // aligned as asked. Empty text or a failing font give an empty bitmap.
+  TextBitmap render(std::string_view text, int pixel_size, int wrap_width = 0, LineAlign align = LineAlign::Left);
   // Colour runs (uncoloured ones in `base`) laid out glyph by glyph and wrapped at wrap_width pixels
   // (0: one line per '\n'), with their colours in the bitmap.
   TextBitmap render_runs(const std::vector<ColorRun>& runs, Color base, int pixel_size, int wrap_width = 0);

@@ -23,6 +23,8 @@ namespace eng {
 namespace {
 
 constexpr int kGuiFontSize = 16;
+// A box holds blocks of text (help texts): smaller type, so that ten lines fit 170 pixels.
+constexpr int kGuiBoxFontSize = 11;
 constexpr Color kGuiBoxColor{0.1f, 0.1f, 0.1f, 0.6f};
 
 bool is_root_canvas(const Canvas& c) {
@@ -39,6 +41,12 @@ Vec2 anchored_origin(const Rect& r, Vec2 size, TextAnchor anchor) {
   const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - size.x) * 0.5f : r.x_max() - size.x;
   const float y = row == 0 ? r.y_max() - size.y : row == 1 ? r.y + (r.height - size.y) * 0.5f : r.y;
   return {std::round(x), std::round(y)};
+}
+
+// The lines of a wrapped text line up on the anchor's side: a centred text centres each line.
+LineAlign line_align(TextAnchor anchor) {
+  const int column = static_cast<int>(anchor) % 3;
+  return column == 0 ? LineAlign::Left : column == 1 ? LineAlign::Center : LineAlign::Right;
 }
 
 Color tinted(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -75,7 +83,7 @@ void Renderer::text(const std::string& s, const Rect& rect, int pixel_size, Colo
   const std::vector<ColorRun> runs = color_runs(s);
   const bool colored = has_color_run(runs);
   const GpuTexture& t = colored ? cache_.color_text(text_, s, runs, color, pixel_size, wrap_width)
-                                : cache_.text(text_, s, pixel_size, wrap_width);
+                                : cache_.text(text_, s, pixel_size, wrap_width, line_align(anchor));
   if (!t.id) return;
   const Vec2 size{static_cast<float>(t.width), static_cast<float>(t.height)};
   const Vec2 at = anchored_origin(rect, size, anchor);
@@ -134,13 +142,15 @@ void Renderer::draw_gui() {
         if (auto t = resources().find<Texture>(c.what)) quad({r, c.color, cache_.texture(t).id, Vec4(0, 1, 1, 0)});
         break;
       case GuiKind::Label:
-        text(c.what, r, kGuiFontSize, c.color, TextAnchor::UpperLeft, true);
+        text(c.what, r, c.font_size > 0 ? c.font_size : kGuiFontSize, c.color, c.alignment, true);
         break;
       case GuiKind::Box:
       case GuiKind::Button:
         quad({r, tinted(kGuiBoxColor, c.color)});
-        text(c.what, r, kGuiFontSize, c.color, c.kind == GuiKind::Box ? TextAnchor::UpperCenter : TextAnchor::MiddleCenter,
-             true);
+        if (c.kind == GuiKind::Box)
+          text(c.what, r, kGuiBoxFontSize, c.color, TextAnchor::UpperCenter, true);
+        else
+          text(c.what, r, kGuiFontSize, c.color, TextAnchor::MiddleCenter, true);
         break;
     }
   }

@@ -22,7 +22,7 @@ void Gui::label(const Rect& rect, std::string_view text) {
   ui.draw_list().push_back({GuiKind::Label, rect, std::string(text),
                             {style.text_color.r * tint.r, style.text_color.g * tint.g, style.text_color.b * tint.b,
                              style.text_color.a * tint.a},
-                            style.font_size});
+                            style.font_size, style.alignment});
 }
 void Gui::box(const Rect& rect, std::string_view text) { record(GuiKind::Box, rect, text); }
 

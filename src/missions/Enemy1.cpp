@@ -1,0 +1,5 @@
+#include "missions/Enemy1.h"
+
+#include "platform/reflect.h"
+
+ENG_REGISTER_TYPE(Enemy1, Wanderer) {}
