@@ -25,14 +25,20 @@
 #include "missions/AttackersSniper.h"
 #include "missions/BezierMover.h"
 #include "missions/Bike.h"
+#include "missions/Characters_AI.h"
 #include "missions/Crowd.h"
 #include "missions/DamageManager.h"
 #include "missions/DamageManager2.h"
 #include "missions/DamageManager3.h"
+#include "missions/DummyTarget.h"
 #include "missions/Enemies.h"
+#include "missions/Enemy.h"
+#include "missions/Enemy1.h"
 #include "missions/EnemyBullet.h"
 #include "missions/EnemyHealth.h"
+#include "missions/EnemySpawner.h"
 #include "missions/GuiScript.h"
+#include "missions/HowTo.h"
 #include "missions/Leve1_part2.h"
 #include "missions/Level02Walk.h"
 #include "missions/Level1.h"
@@ -57,10 +63,14 @@
 #include "missions/Level9.h"
 #include "missions/Level9a.h"
 #include "missions/Level9b.h"
+#include "missions/LevelCharacters.h"
 #include "missions/LevelTimer.h"
 #include "missions/Mover.h"
 #include "missions/PlayerHealth.h"
 #include "missions/Rotate_helicoptor.h"
+#include "missions/ScoreManager.h"
+#include "missions/Spawner.h"
+#include "missions/TimedSpawners.h"
 #include "missions/cars.h"
 #include "player/AP_BulletFollowPreset.h"
 #include "player/AP_FastHit.h"
@@ -148,14 +158,21 @@ const std::vector<CarrierRow>& carrier_rows() {
     ROW(BezierMover, kFull),
     ROW(Bike, kFull),
     ROW(cars, kFull),
+    ROW(Characters_AI, kFull),
     ROW(Crowd, kFull),
     ROW(DamageManager, kFull),
     ROW(DamageManager2, kFull),
     ROW(DamageManager3, kFull),
+    ROW(DummyTarget, kFull),
     ROW(Enemies, kFull),
+    // Enemy's and Enemy1's DistanceToGround and isGrounded are fields of their base, Wanderer.
+    ROW(Enemy, kFull),
+    ROW(Enemy1, kFull),
     ROW(EnemyBullet, kFull),
     CarrierRow{"EnemyHealth", Form::kDie1, {}, &component_view<EnemyHealth>, {"Die"}},
+    ROW(EnemySpawner, kFull, "ObjectsNumber"),
     ROW(GuiScript, kFull),
+    ROW(HowTo, kFull),
     ROW(Leve1_part2, kFull),
     ROW(Level02Walk, kFull),
     ROW(Level1, kFull),
@@ -180,10 +197,16 @@ const std::vector<CarrierRow>& carrier_rows() {
     ROW(Level9, kFull),
     ROW(Level9a, kFull),
     ROW(Level9b, kFull),
+    ROW(LevelCharacters, kFull),
     ROW(LevelTimer, kFieldsOnly),
     ROW(Mover, kFull),
     ROW(PlayerHealth, kFull),
     ROW(Rotate_helicoptor, kFull),
+    ROW(ScoreManager, kFull),
+    ROW(Spawner, kFull),
+    // spawner's and spawnerstatic's i is a field of their base, TimedSpawner.
+    ROW(spawner, kFull),
+    ROW(spawnerstatic, kFull),
     // Subsystem 3
     ROW(DailyBonus, kTrimmed, "dayPast", "halfHourPassed", "halfdaypassed"),
     ROW(FreePanelScript, kFull),
