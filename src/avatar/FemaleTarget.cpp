@@ -23,4 +23,5 @@ ENG_REGISTER_TYPE(FemaleTarget, eng::Behaviour) {
   ENG_FIELD(eyeobj);
   ENG_FIELD(hairobj);
   ENG_METHOD(OnChangeAvatar);
+  register_snake_copies(type);
 }

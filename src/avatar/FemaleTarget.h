@@ -6,8 +6,9 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class FemaleTarget : public eng::Behaviour {
+class FemaleTarget : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::GameObject> eyeobj;
   eng::Ref<eng::GameObject> hairobj;

@@ -123,4 +123,5 @@ ENG_REGISTER_TYPE(LoadAllModule, eng::Behaviour) {
   ENG_METHOD(InitAvatarBoy);
   ENG_METHOD(SexChange);
   ENG_RECEIVER(OnChangePeople);
+  register_snake_copies(type);
 }

@@ -7,8 +7,9 @@
 
 #include "avatar/AvatarParts.h"
 #include "platform/behaviour.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class LoadAllModule : public eng::Behaviour {
+class LoadAllModule : public SnakeCarrier<eng::Behaviour, snake_forms::kTrimmedTrigger> {
  public:
   static inline eng::Ref<LoadAllModule> _instance;  // the viewer core, set when it wakes
 

@@ -2,4 +2,4 @@
 
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(LoadAssetArchive, eng::Behaviour) {}
+ENG_REGISTER_TYPE(LoadAssetArchive, eng::Behaviour) { register_snake_copies(type); }

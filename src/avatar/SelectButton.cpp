@@ -48,4 +48,5 @@ void SelectButton::PlayAnimation(const std::string& animName) {
 ENG_REGISTER_TYPE(SelectButton, eng::Behaviour) {
   ENG_METHOD(OnValueChanged);
   ENG_METHOD(PlayAnimation);
+  register_snake_copies(type);
 }

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "platform/behaviour.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class SelectButton : public eng::Behaviour {
+class SelectButton : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   void start() override;
 

@@ -21,4 +21,5 @@ ENG_REGISTER_TYPE(SpinWithMouse, eng::Behaviour) {
   ENG_FIELD(nowPos);
   ENG_FIELD(oldPos);
   ENG_FIELD(length);
+  register_snake_copies(type);
 }

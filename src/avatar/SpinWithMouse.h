@@ -4,8 +4,9 @@
 // longer than the dead zone.
 #include "platform/behaviour.h"
 #include "platform/math.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class SpinWithMouse : public eng::Behaviour {
+class SpinWithMouse : public SnakeCarrier<eng::Behaviour, snake_forms::kNoStep> {
  public:
   bool isClick = false;  // pressed over this object and not released yet
   eng::Vec3 nowPos{0, 0, 0};

@@ -18,4 +18,5 @@ ENG_REGISTER_TYPE(Test, eng::Behaviour) {
   ENG_FIELD(material);
   ENG_FIELD(avatar);
   ENG_METHOD(OnChangeMesh);
+  register_snake_copies(type);
 }

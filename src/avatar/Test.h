@@ -7,8 +7,9 @@
 #include "platform/material.h"
 #include "platform/mesh.h"
 #include "platform/resources.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Test : public eng::Behaviour {
+class Test : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::GameObject> eye;
   eng::ResourceRef<eng::Mesh> mesh;

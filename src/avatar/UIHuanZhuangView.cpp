@@ -56,4 +56,5 @@ ENG_REGISTER_TYPE(UIHuanZhuangView, eng::Behaviour) {
   ENG_METHOD(OnPants);
   ENG_METHOD(OnShoes);
   ENG_METHOD(OnTop);
+  register_snake_copies(type);
 }

@@ -6,8 +6,9 @@
 #include "avatar/XmlData.h"
 #include "platform/behaviour.h"
 #include "platform/ui_controls.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class UIHuanZhuangView : public eng::Behaviour {
+class UIHuanZhuangView : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::Button> BtnEye;
   eng::Ref<eng::Button> BtnHair;

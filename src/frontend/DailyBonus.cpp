@@ -98,10 +98,11 @@ ENG_REGISTER_TYPE(DailyBonus, eng::Behaviour) {
   ENG_FIELD(minsHrs);
   ENG_FIELD(mins);
   ENG_FIELD(secs);
+  ENG_FIELD(time);
+  ENG_FIELD(hrstime);
+  register_snake_copies(type);
   ENG_FIELD(dayPast);
   ENG_FIELD(halfHourPassed);
   ENG_FIELD(halfdaypassed);
-  ENG_FIELD(time);
-  ENG_FIELD(hrstime);
   ENG_METHOD(Day);
 }

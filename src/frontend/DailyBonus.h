@@ -12,8 +12,9 @@
 #include "platform/date_time.h"
 #include "platform/ref.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class DailyBonus : public eng::Behaviour {
+class DailyBonus : public SnakeCarrier<eng::Behaviour, snake_forms::kTrimmedTrigger> {
  public:
   static inline bool LetsSpin = false;  // the wheel may be spun; cleared by the wheel's stop
 

@@ -53,4 +53,5 @@ ENG_REGISTER_TYPE(FreePanelScript, eng::Behaviour) {
   ENG_METHOD(spinbutton);
   ENG_METHOD(backfromSpin);
   ENG_METHOD(BackFromSpin);
+  register_snake_copies(type);
 }

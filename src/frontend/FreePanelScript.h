@@ -6,8 +6,9 @@
 #include "platform/game_object.h"
 #include "platform/ref.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class FreePanelScript : public eng::Behaviour {
+class FreePanelScript : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::GameObject> spinpanel;
   eng::Ref<eng::GameObject> CashRewarded_Panel;

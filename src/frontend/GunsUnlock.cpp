@@ -149,4 +149,5 @@ ENG_REGISTER_TYPE(GunsUnlock, eng::Behaviour) {
   ENG_METHOD(Buy);
   ENG_METHOD(back);
   ENG_METHOD(FinallyPLay);
+  register_snake_copies(type);
 }

@@ -7,8 +7,9 @@
 #include "platform/game_object.h"
 #include "platform/ref.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class GunsUnlock : public eng::Behaviour {
+class GunsUnlock : public SnakeCarrier<eng::Behaviour, snake_forms::kHeadOnlyBareSegment> {
  public:
   static inline int counter = 1;  // the rifle shown, 1 to 4; kept across menu visits
 

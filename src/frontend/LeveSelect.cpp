@@ -56,4 +56,5 @@ ENG_REGISTER_TYPE(LeveSelect, eng::Behaviour) {
   ENG_FIELD(image);
   ENG_FIELD(stars);
   ENG_METHOD(Selected);
+  register_snake_copies(type);
 }

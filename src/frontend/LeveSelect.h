@@ -9,8 +9,9 @@
 #include "platform/game_object.h"
 #include "platform/ref.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class LeveSelect : public eng::Behaviour {
+class LeveSelect : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   bool isSelect = false;       // the level is open
   std::string levelBG;         // sprite shown once the level is open

@@ -23,4 +23,5 @@ void Loading::InterstitialAdShow() {
 ENG_REGISTER_TYPE(Loading, eng::Behaviour) {
   ENG_FIELD(timer);
   ENG_METHOD(InterstitialAdShow);
+  register_snake_copies(type);
 }

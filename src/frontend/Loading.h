@@ -3,8 +3,9 @@
 // the mission flow chose (MainMenuScript::leveltoload), asking for it again every frame until the
 // scene changes.
 #include "platform/behaviour.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Loading : public eng::Behaviour {
+class Loading : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   float timer = 0;  // seconds left before the target build loads
 

@@ -397,4 +397,5 @@ ENG_REGISTER_TYPE(MainMenuScript, eng::Behaviour) {
   ENG_METHOD(twenty);
   ENG_METHOD(LevelCounternext);
   ENG_METHOD(LevelCounterPrevious);
+  register_snake_copies(type);
 }

@@ -12,8 +12,9 @@
 #include "platform/transform.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class MainMenuScript : public eng::Behaviour {
+class MainMenuScript : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   static inline int leveltoload = 0;       // the build the loading scene opens
   static inline bool levelsMenu = false;   // set by a mission's next button

@@ -42,4 +42,5 @@ ENG_REGISTER_TYPE(MapSelect, eng::Behaviour) {
   ENG_FIELD(starsText);
   ENG_METHOD(Selected);
   ENG_METHOD(panelSelect);
+  register_snake_copies(type);
 }

@@ -5,8 +5,9 @@
 #include "platform/game_object.h"
 #include "platform/ref.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class MapSelect : public eng::Behaviour {
+class MapSelect : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   int starsNum = 0;  // stars needed to open the map
   bool isSelect = false;

@@ -106,4 +106,5 @@ ENG_REGISTER_TYPE(SpinningWheel, eng::Behaviour) {
   ENG_FIELD(CashReward);
   ENG_FIELD(CashReward_Panel);
   ENG_METHOD(SpinFunction);
+  register_snake_copies(type);
 }

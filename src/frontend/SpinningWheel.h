@@ -8,6 +8,7 @@
 #include "platform/game_object.h"
 #include "platform/ref.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
 // What a stop at an angle gives.
 struct WheelSector {
@@ -20,7 +21,7 @@ struct WheelSector {
 // angle outside the intervals spins again.
 WheelSector wheel_sector(float degrees);
 
-class SpinningWheel : public eng::Behaviour {
+class SpinningWheel : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   bool spin = false;  // the wheel is turning
   float timer = 0;    // seconds left of the turn; also its speed

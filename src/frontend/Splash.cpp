@@ -11,6 +11,7 @@ eng::Routine Splash::LoadMenu() {
 }
 
 ENG_REGISTER_TYPE(Splash, eng::Behaviour) {
+  register_snake_copies(type);
   ENG_FIELD(delayTime);
   ENG_METHOD(LoadMenu);
 }

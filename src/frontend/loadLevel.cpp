@@ -17,4 +17,4 @@ void loadLevel::awake() {
   eng::instantiate(*level);
 }
 
-ENG_REGISTER_TYPE(loadLevel, eng::Behaviour) {}
+ENG_REGISTER_TYPE(loadLevel, eng::Behaviour) { register_snake_copies(type); }

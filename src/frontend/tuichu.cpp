@@ -10,4 +10,4 @@ void tuichu::update() {
 
 void tuichu::Tuichu() { eng::Application::quit(); }
 
-ENG_REGISTER_TYPE(tuichu, eng::Behaviour) { ENG_METHOD(Tuichu); }
+ENG_REGISTER_TYPE(tuichu, eng::Behaviour) { ENG_METHOD(Tuichu); register_snake_copies(type); }

@@ -11,4 +11,5 @@ void AIWayPoints::start() {
 ENG_REGISTER_TYPE(AIWayPoints, eng::Behaviour) {
   ENG_FIELD(waypoints);
   ENG_FIELD(check);
+  register_snake_copies(type);
 }

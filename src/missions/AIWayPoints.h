@@ -6,8 +6,9 @@
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 #include "platform/transform.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class AIWayPoints : public eng::Behaviour {
+class AIWayPoints : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   std::vector<eng::Ref<eng::Transform>> waypoints;
   bool check = false;  // reverses the list at start: the movers travel the loop the other way

@@ -18,4 +18,5 @@ void AiChanger::update() {
 ENG_REGISTER_TYPE(AiChanger, MissionScript) {
   ENG_FIELD(People);
   ENG_FIELD(delaytimer);
+  register_snake_copies(type);
 }

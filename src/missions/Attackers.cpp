@@ -55,4 +55,5 @@ ENG_REGISTER_TYPE(Attackers, MissionScript) {
   ENG_FIELD(fireTimer);
   ENG_FIELD(distance);
   ENG_FIELD(distanceToShoot);
+  register_snake_copies(type);
 }

@@ -5,8 +5,9 @@
 // its own score test.
 #include "missions/MissionScript.h"
 #include "platform/transform.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Attackers : public MissionScript {
+class Attackers : public SnakeCarrier<MissionScript, snake_forms::kFull> {
  public:
   static inline bool attack = false;
 

@@ -36,4 +36,5 @@ ENG_REGISTER_TYPE(AttackersSniper, EscapeScript) {
   ENG_FIELD(rayCastEmitter);
   ENG_FIELD(bullet);
   ENG_FIELD(distanceToShoot);
+  register_snake_copies(type);
 }

@@ -4,8 +4,9 @@
 // 105, more than a full health of 100. `distance` is measured only at the volley.
 #include "missions/EscapeScript.h"
 #include "platform/collider.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class AttackersSniper : public EscapeScript {
+class AttackersSniper : public SnakeCarrier<EscapeScript, snake_forms::kSecondSet> {
  public:
   static constexpr int kVolley = 21;
   static constexpr double kFailDelay = 3;

@@ -105,4 +105,5 @@ ENG_REGISTER_TYPE(BezierMover, eng::Behaviour) {
   ENG_FIELD(tangentLengths);
   ENG_FIELD(speed);
   ENG_FIELD_CHECKED(time, kValidTime);
+  register_snake_copies(type);
 }

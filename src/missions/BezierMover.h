@@ -10,10 +10,11 @@
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/transform.h"
+#include "snake_copies/SnakeCarrier.h"
 
 class AIWayPoints;
 
-class BezierMover : public eng::Behaviour {
+class BezierMover : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::GameObject> waypointscontainer;
   float tangentLengths = 1;  // from a waypoint to the inner control points beside it

@@ -22,4 +22,5 @@ ENG_REGISTER_TYPE(Bike, MissionScript) {
   ENG_FIELD(tire1);
   ENG_FIELD(tire2);
   ENG_FIELD(bike);
+  register_snake_copies(type);
 }

@@ -28,4 +28,5 @@ ENG_REGISTER_TYPE(Characters_AI, eng::Behaviour) {
   ENG_FIELD(wanderRadius);
   ENG_FIELD(wanderTimer);
   ENG_FIELD(timer);
+  register_snake_copies(type);
 }

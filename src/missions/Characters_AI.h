@@ -5,8 +5,9 @@
 
 #include "platform/behaviour.h"
 #include "platform/math.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Characters_AI : public eng::Behaviour {
+class Characters_AI : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   float wanderRadius = 0;  // how far the random point may lie
   float wanderTimer = 0;   // seconds between picks

@@ -13,4 +13,4 @@ void Crowd::update() {
   }
 }
 
-ENG_REGISTER_TYPE(Crowd, MissionScript) { ENG_FIELD(crowds); }
+ENG_REGISTER_TYPE(Crowd, MissionScript) { ENG_FIELD(crowds); register_snake_copies(type); }

@@ -9,4 +9,4 @@ void DamageManager::AfterDead(int) {
   GuiScript::Instance->ComlpleteFuction();
 }
 
-ENG_REGISTER_TYPE(DamageManager, DamageManagerBase) {}
+ENG_REGISTER_TYPE(DamageManager, DamageManagerBase) { register_snake_copies(type); }

@@ -12,4 +12,4 @@ void DamageManager2::AfterDead(int) {
   GuiScript::Instance->ComlpleteFuction();
 }
 
-ENG_REGISTER_TYPE(DamageManager2, DamageManagerBase) {}
+ENG_REGISTER_TYPE(DamageManager2, DamageManagerBase) { register_snake_copies(type); }

@@ -9,4 +9,4 @@ void DamageManager3::AfterDead(int) {
   GuiScript::Instance->ComlpleteFuction();
 }
 
-ENG_REGISTER_TYPE(DamageManager3, DamageManagerBase) {}
+ENG_REGISTER_TYPE(DamageManager3, DamageManagerBase) { register_snake_copies(type); }

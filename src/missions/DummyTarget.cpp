@@ -32,4 +32,5 @@ ENG_REGISTER_TYPE(DummyTarget, eng::Behaviour) {
   ENG_FIELD(rotationTemp);
   ENG_FIELD(hited);
   ENG_FIELD(timeTemp);
+  register_snake_copies(type);
 }

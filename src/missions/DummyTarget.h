@@ -5,8 +5,9 @@
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class DummyTarget : public eng::Behaviour {
+class DummyTarget : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::GameObject> Target;
   // The target's rest pose, world space.

@@ -30,4 +30,5 @@ ENG_REGISTER_TYPE(Enemies, EscapeScript) {
   ENG_FIELD(textNumber);
   ENG_FIELD(TextObject);
   ENG_METHOD(_Update);
+  register_snake_copies(type);
 }

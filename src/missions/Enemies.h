@@ -4,8 +4,9 @@
 // failure request on every tick. Completes at 10 points.
 #include "missions/EscapeScript.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Enemies : public EscapeScript {
+class Enemies : public SnakeCarrier<EscapeScript, snake_forms::kFull> {
  public:
   static constexpr float kFullHealth = 500;  // hit points of a full bar
 

@@ -10,4 +10,5 @@ ENG_REGISTER_TYPE(Enemy, Wanderer) {
   ENG_FIELD(distancedamage);
   ENG_FIELD(car);
   ENG_FIELD(ragdog);
+  register_snake_copies(type);
 }

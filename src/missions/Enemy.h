@@ -7,8 +7,9 @@
 #include "platform/audio_types.h"
 #include "platform/game_object.h"
 #include "platform/resources.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Enemy : public Wanderer {
+class Enemy : public SnakeCarrier<Wanderer, snake_forms::kFull> {
  public:
   static inline int Score = 10;
 

@@ -2,4 +2,4 @@
 
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(Enemy1, Wanderer) {}
+ENG_REGISTER_TYPE(Enemy1, Wanderer) { register_snake_copies(type); }

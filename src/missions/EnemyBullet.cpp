@@ -21,4 +21,5 @@ void EnemyBullet::on_trigger_enter(eng::Collider& other) {
 ENG_REGISTER_TYPE(EnemyBullet, MissionScript) {
   ENG_FIELD(bulletSpeed);
   ENG_FIELD(player);
+  register_snake_copies(type);
 }

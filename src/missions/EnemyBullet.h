@@ -3,8 +3,9 @@
 // player's health and goes. Other contacts do nothing; it has no lifetime of its own.
 #include "missions/MissionScript.h"
 #include "platform/collider.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class EnemyBullet : public MissionScript {
+class EnemyBullet : public SnakeCarrier<MissionScript, snake_forms::kFull> {
  public:
   static constexpr int kDamage = 5;
 

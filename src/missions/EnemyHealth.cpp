@@ -19,4 +19,5 @@ ENG_REGISTER_TYPE(EnemyHealth, eng::Behaviour) {
   ENG_FIELD(hitPoints);
   ENG_FIELD(damage);
   ENG_METHOD(Die);
+  register_snake_copies(type);
 }

@@ -2,8 +2,9 @@
 // A small stand-alone target with a trigger collider: each touching collider tagged "Bullet" takes
 // `damage` from its hit points, and at 0 it removes its own object.
 #include "platform/behaviour.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class EnemyHealth : public eng::Behaviour {
+class EnemyHealth : public SnakeCarrier<eng::Behaviour, snake_forms::kDie1> {
  public:
   float hitPoints = 10;
   float damage = 10;

@@ -55,6 +55,7 @@ ENG_REGISTER_TYPE(EnemySpawner, eng::Behaviour) {
   ENG_FIELD(PlayerEnter);
   ENG_FIELD(indexSpawn);
   ENG_FIELD(timetemp);
-  ENG_FIELD(ObjectsNumber);
   ENG_FIELD(spawnList);
+  register_snake_copies(type);
+  ENG_FIELD(ObjectsNumber);
 }

@@ -9,8 +9,9 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class EnemySpawner : public eng::Behaviour {
+class EnemySpawner : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   std::vector<eng::Ref<eng::GameObject>> Objectman;  // the templates
   float TimeSpawn = 3;

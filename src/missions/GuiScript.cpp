@@ -219,4 +219,5 @@ ENG_REGISTER_TYPE(GuiScript, eng::Behaviour) {
   ENG_STATIC(completed);
   ENG_STATIC(failed);
   ENG_STATIC(nextbool);
+  register_snake_copies(type);
 }

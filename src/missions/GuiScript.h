@@ -8,8 +8,9 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class GuiScript : public eng::Behaviour {
+class GuiScript : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   static inline eng::Ref<GuiScript> Instance;  // the current mission's flow, set when it starts
   static inline bool completed = false;

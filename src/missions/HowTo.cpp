@@ -28,4 +28,5 @@ void HowTo::on_gui() {
 ENG_REGISTER_TYPE(HowTo, eng::Behaviour) {
   ENG_FIELD(actioncam);
   ENG_FIELD(presetname);
+  register_snake_copies(type);
 }

@@ -6,8 +6,9 @@
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 #include "player/AS_ActionCamera.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class HowTo : public eng::Behaviour {
+class HowTo : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<AS_ActionCamera> actioncam;
   std::string presetname = "Random Presets";  // the help text's last line

@@ -42,4 +42,5 @@ ENG_REGISTER_TYPE(Level02Walk, EscapeScript) {
   ENG_FIELD(Target);
   ENG_FIELD(timerdelay);
   ENG_METHOD(_Update);
+  register_snake_copies(type);
 }

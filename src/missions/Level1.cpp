@@ -22,4 +22,5 @@ ENG_REGISTER_TYPE(Level1, EscapeScript) {
   ENG_FIELD(target);
   ENG_FIELD(destination);
   ENG_METHOD(_Update);
+  register_snake_copies(type);
 }

@@ -16,4 +16,5 @@ ENG_REGISTER_TYPE(Level10, MissionScript) {
   ENG_FIELD(car1);
   ENG_FIELD(car2);
   ENG_FIELD(car3);
+  register_snake_copies(type);
 }

@@ -12,4 +12,4 @@ void Level11::update() {
   if (delay_over(delay)) wake(enemies());
 }
 
-ENG_REGISTER_TYPE(Level11, AmbushScript) {}
+ENG_REGISTER_TYPE(Level11, AmbushScript) { register_snake_copies(type); }

@@ -3,8 +3,9 @@
 #include <array>
 
 #include "missions/AmbushScript.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Level11 : public AmbushScript {
+class Level11 : public SnakeCarrier<AmbushScript, snake_forms::kFull> {
  public:
   void update() override;
 

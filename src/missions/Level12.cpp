@@ -44,4 +44,5 @@ ENG_REGISTER_TYPE(Level12, EscapeScript) {
   ENG_FIELD(car);
   ENG_FIELD(destination);
   ENG_METHOD(_Update);
+  register_snake_copies(type);
 }

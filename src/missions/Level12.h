@@ -3,8 +3,9 @@
 // a double, until the car enters the zone (tag "stop"); then he gets out and walks, runs after the
 // first shot, and gets away within 1 unit of the zone.
 #include "missions/EscapeScript.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Level12 : public EscapeScript {
+class Level12 : public SnakeCarrier<EscapeScript, snake_forms::kFull> {
  public:
   static inline bool escape = false;
   eng::Ref<eng::GameObject> Dummy;  // the target's double, shown while he rides

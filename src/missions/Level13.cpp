@@ -16,4 +16,5 @@ ENG_REGISTER_TYPE(Level13, AmbushScript) {
   ENG_FIELD(enemy8);
   ENG_FIELD(enemy9);
   ENG_FIELD(enemy10);
+  register_snake_copies(type);
 }

@@ -3,8 +3,9 @@
 #include <array>
 
 #include "missions/AmbushScript.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Level13 : public AmbushScript {
+class Level13 : public SnakeCarrier<AmbushScript, snake_forms::kFull> {
  public:
   eng::Ref<eng::GameObject> enemy7, enemy8, enemy9, enemy10;
 

@@ -53,4 +53,5 @@ ENG_REGISTER_TYPE(Level14First, EscapeScript) {
   ENG_FIELD(once);
   ENG_FIELD(distanceover);
   ENG_METHOD(_Update);
+  register_snake_copies(type);
 }

@@ -2,8 +2,9 @@
 // The pick-up script (build 19), on the car: the target walks to the pick-up point, where the car
 // takes him in (shown by a double) and drives off; the car gets away within 4.5 units of `endpoint`.
 #include "missions/EscapeScript.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Level14First : public EscapeScript {
+class Level14First : public SnakeCarrier<EscapeScript, snake_forms::kFull> {
  public:
   static inline bool escape = false;
   eng::Ref<eng::GameObject> car;

@@ -31,4 +31,5 @@ ENG_REGISTER_TYPE(Level14Second, MissionScript) {
   ENG_FIELD(carpoint);
   ENG_FIELD(distance);
   ENG_FIELD(once);
+  register_snake_copies(type);
 }

@@ -2,8 +2,9 @@
 // A pick-up watched every frame: the target walks to `carpoint`, where the car takes him in (shown
 // by a double) and drives off; a "stop" zone lets him out, an "over" zone takes the car off.
 #include "missions/MissionScript.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Level14Second : public MissionScript {
+class Level14Second : public SnakeCarrier<MissionScript, snake_forms::kFull> {
  public:
   eng::Ref<eng::GameObject> car;
   eng::Ref<eng::GameObject> target;

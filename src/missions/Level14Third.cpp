@@ -2,4 +2,4 @@
 
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(Level14Third, Level14Second) {}
+ENG_REGISTER_TYPE(Level14Third, Level14Second) { register_snake_copies(type); }

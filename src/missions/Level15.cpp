@@ -28,4 +28,5 @@ ENG_REGISTER_TYPE(Level15, EscapeScript) {
   ENG_FIELD(EnemyHealth);
   ENG_FIELD(temp);
   ENG_METHOD(_Update);
+  register_snake_copies(type);
 }

@@ -4,8 +4,9 @@
 // `destination`.
 #include "missions/EscapeScript.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Level15 : public EscapeScript {
+class Level15 : public SnakeCarrier<EscapeScript, snake_forms::kFull> {
  public:
   static constexpr float kFullHealth = 500;  // hit points of a full bar
 

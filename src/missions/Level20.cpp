@@ -20,4 +20,5 @@ void Level20::update() {
 ENG_REGISTER_TYPE(Level20, Level10) {
   ENG_FIELD(Destinaton);
   ENG_FIELD(Distance);
+  register_snake_copies(type);
 }

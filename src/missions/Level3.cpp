@@ -37,4 +37,5 @@ ENG_REGISTER_TYPE(Level3, EscapeScript) {
   ENG_FIELD(crowd1);
   ENG_FIELD(there);
   ENG_METHOD(_Update);
+  register_snake_copies(type);
 }

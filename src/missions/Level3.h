@@ -2,8 +2,9 @@
 // The robbery script (build 6): after the first shot the target and a bystander run; the target gets
 // away within 3 units of `there`; a kill scored while the target lives reports a failure.
 #include "missions/EscapeScript.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Level3 : public EscapeScript {
+class Level3 : public SnakeCarrier<EscapeScript, snake_forms::kFull> {
  public:
   static inline bool escape = false;
   eng::Ref<eng::GameObject> target;

@@ -7,4 +7,4 @@ void Level4::update() {
   chase(3);
 }
 
-ENG_REGISTER_TYPE(Level4, DelayedCarScript) {}
+ENG_REGISTER_TYPE(Level4, DelayedCarScript) { register_snake_copies(type); }

@@ -44,4 +44,5 @@ ENG_REGISTER_TYPE(Level4_Part2, MissionScript) {
   ENG_FIELD(distance);
   ENG_FIELD(initial);
   ENG_FIELD(once);
+  register_snake_copies(type);
 }

@@ -6,8 +6,9 @@
 
 #include "missions/MissionScript.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Level4_Part2 : public MissionScript {
+class Level4_Part2 : public SnakeCarrier<MissionScript, snake_forms::kFull> {
  public:
   eng::Ref<eng::GameObject> target;
   eng::Ref<eng::GameObject> player;

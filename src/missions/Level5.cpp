@@ -26,4 +26,5 @@ ENG_REGISTER_TYPE(Level5, MissionScript) {
   ENG_STATIC(counter);
   ENG_FIELD(levelcompletionscore);
   ENG_FIELD(GeneralScript);
+  register_snake_copies(type);
 }

@@ -3,8 +3,9 @@
 // of 10; the mission fails when the player's health bar shows empty and completes at
 // `levelcompletionscore`.
 #include "missions/MissionScript.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Level5 : public MissionScript {
+class Level5 : public SnakeCarrier<MissionScript, snake_forms::kFull> {
  public:
   static inline int counter = 0;  // targets still to kill
 

@@ -27,4 +27,5 @@ ENG_REGISTER_TYPE(Level6, EscapeScript) {
   ENG_FIELD(destination);
   ENG_FIELD(delay);
   ENG_METHOD(_Update);
+  register_snake_copies(type);
 }

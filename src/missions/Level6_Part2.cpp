@@ -12,4 +12,4 @@ void Level6_Part2::guards(std::string_view clip) {
   play(*soldier2, clip);
 }
 
-ENG_REGISTER_TYPE(Level6_Part2, Level4_Part2) { ENG_FIELD(soldier2); }
+ENG_REGISTER_TYPE(Level6_Part2, Level4_Part2) { ENG_FIELD(soldier2); register_snake_copies(type); }

@@ -33,4 +33,5 @@ ENG_REGISTER_TYPE(Level7, EscapeScript) {
   ENG_FIELD(destination);
   ENG_FIELD(delay);
   ENG_METHOD(_Update);
+  register_snake_copies(type);
 }

@@ -2,8 +2,9 @@
 // The car chase script (builds 12 and 15): the car speeds up to 2.5 once `delay` has run out after
 // the first shot; it gets away within 2 units of `destination`, in build 15 already within 15.
 #include "missions/EscapeScript.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Level7 : public EscapeScript {
+class Level7 : public SnakeCarrier<EscapeScript, snake_forms::kFull> {
  public:
   static inline bool escape = false;
   eng::Ref<eng::GameObject> car;

@@ -4,4 +4,4 @@
 
 void Level7a::update() { chase(2.5f); }
 
-ENG_REGISTER_TYPE(Level7a, DelayedCarScript) {}
+ENG_REGISTER_TYPE(Level7a, DelayedCarScript) { register_snake_copies(type); }

@@ -26,4 +26,5 @@ ENG_REGISTER_TYPE(Level8, EscapeScript) {
   ENG_FIELD(destination);
   ENG_FIELD(delay);
   ENG_METHOD(_Update);
+  register_snake_copies(type);
 }

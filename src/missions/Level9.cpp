@@ -18,4 +18,5 @@ void Level9::update() {
 ENG_REGISTER_TYPE(Level9, WaveScript) {
   ENG_STATIC(remaining);
   ENG_STATIC(kills);
+  register_snake_copies(type);
 }

@@ -28,4 +28,5 @@ ENG_REGISTER_TYPE(Level9a, EscapeScript) {
   ENG_FIELD(destination);
   ENG_FIELD(timerdelay);
   ENG_METHOD(_Update);
+  register_snake_copies(type);
 }

@@ -3,8 +3,9 @@
 // out after the first shot while its rider lives; within 10 units of `destination` the rider gets
 // away and the vehicle is left heavy.
 #include "missions/EscapeScript.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Level9a : public EscapeScript {
+class Level9a : public SnakeCarrier<EscapeScript, snake_forms::kFull> {
  public:
   static inline bool escape = false;
   eng::Ref<eng::GameObject> bike;  // carries a rigid body

@@ -7,4 +7,4 @@ void Level9b::update() {
   complete_at(30);
 }
 
-ENG_REGISTER_TYPE(Level9b, WaveScript) {}
+ENG_REGISTER_TYPE(Level9b, WaveScript) { register_snake_copies(type); }

@@ -5,4 +5,4 @@
 
 void LevelCharacters::start() { eng::Time::set_time_scale(1); }
 
-ENG_REGISTER_TYPE(LevelCharacters, eng::Behaviour) {}
+ENG_REGISTER_TYPE(LevelCharacters, eng::Behaviour) { register_snake_copies(type); }

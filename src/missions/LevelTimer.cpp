@@ -118,4 +118,5 @@ ENG_REGISTER_TYPE(LevelTimer, eng::Behaviour) {
   ENG_METHOD(DisplayTime);
   ENG_STATIC(bonus);
   ENG_STATIC(totalcash);
+  register_snake_copies(type);
 }

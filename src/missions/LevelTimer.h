@@ -7,8 +7,9 @@
 #include "platform/ref.h"
 #include "platform/routine.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class LevelTimer : public eng::Behaviour {
+class LevelTimer : public SnakeCarrier<eng::Behaviour, snake_forms::kFieldsOnly> {
  public:
   static inline int bonus = 0;
   static inline int totalcash = 0;

@@ -24,4 +24,4 @@ void Mover::update() {
   agent.set_destination(tagged(Destination, kDestinationTag).position());
 }
 
-ENG_REGISTER_TYPE(Mover, MissionScript) { ENG_FIELD(Destination); }
+ENG_REGISTER_TYPE(Mover, MissionScript) { ENG_FIELD(Destination); register_snake_copies(type); }

@@ -17,4 +17,5 @@ ENG_REGISTER_TYPE(PlayerHealth, eng::Behaviour) {
   ENG_FIELD(shaker);
   ENG_METHOD(ApplyDamage);
   ENG_STATIC(health);
+  register_snake_copies(type);
 }

@@ -4,8 +4,9 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class PlayerHealth : public eng::Behaviour {
+class PlayerHealth : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   static inline float health = 100;  // no bounds: it can fall below 0
   eng::Ref<eng::GameObject> shaker;  // carries the CameraSHake of the view

@@ -9,4 +9,4 @@ constexpr float kTurn = 20;  // degrees a physics step
 
 void Rotate_helicoptor::fixed_update() { transform().rotate({0, 0, kTurn}); }
 
-ENG_REGISTER_TYPE(Rotate_helicoptor, eng::Behaviour) {}
+ENG_REGISTER_TYPE(Rotate_helicoptor, eng::Behaviour) { register_snake_copies(type); }

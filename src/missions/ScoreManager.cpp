@@ -76,4 +76,5 @@ ENG_REGISTER_TYPE(ScoreManager, eng::Behaviour) {
   ENG_FIELD(showdistance);
   ENG_FIELD(timeTemp);
   ENG_METHOD(AddScore);
+  register_snake_copies(type);
 }

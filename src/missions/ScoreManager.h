@@ -4,8 +4,9 @@
 #include <string>
 
 #include "platform/behaviour.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class ScoreManager : public eng::Behaviour {
+class ScoreManager : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   std::string skin;  // the engine has no immediate-mode skins: the labels use the label style
   int Score = 0;

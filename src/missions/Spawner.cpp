@@ -49,4 +49,5 @@ ENG_REGISTER_TYPE(Spawner, eng::Behaviour) {
   ENG_FIELD(timeSpawn);
   ENG_FIELD(radiun);
   ENG_FIELD(timetemp);
+  register_snake_copies(type);
 }

@@ -7,8 +7,9 @@
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Spawner : public eng::Behaviour {
+class Spawner : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::GameObject> Objectman;  // what is created; its tag counts the copies
   int enemyCount = 0;

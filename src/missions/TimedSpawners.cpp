@@ -25,5 +25,5 @@ ENG_REGISTER_TYPE(TimedSpawner, eng::Behaviour) {
   ENG_FIELD(timer);
   ENG_FIELD(i);
 }
-ENG_REGISTER_TYPE(spawner, TimedSpawner) {}
-ENG_REGISTER_TYPE(spawnerstatic, TimedSpawner) {}
+ENG_REGISTER_TYPE(spawner, TimedSpawner) { register_snake_copies(type); }
+ENG_REGISTER_TYPE(spawnerstatic, TimedSpawner) { register_snake_copies(type); }

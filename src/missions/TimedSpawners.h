@@ -7,6 +7,7 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
 class TimedSpawner : public eng::Behaviour {
  public:
@@ -21,5 +22,5 @@ class TimedSpawner : public eng::Behaviour {
   void update() override;
 };
 
-class spawner : public TimedSpawner {};
-class spawnerstatic : public TimedSpawner {};
+class spawner : public SnakeCarrier<TimedSpawner, snake_forms::kFull> {};
+class spawnerstatic : public SnakeCarrier<TimedSpawner, snake_forms::kFull> {};

@@ -21,4 +21,5 @@ void cars::on_trigger_enter(eng::Collider& other) {
 ENG_REGISTER_TYPE(cars, MissionScript) {
   ENG_FIELD(vehicel);
   ENG_FIELD(bitch);
+  register_snake_copies(type);
 }

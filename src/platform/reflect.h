@@ -86,6 +86,12 @@ struct TypeInfo {
 
   const TypeInfo* base() const { return base_slot ? *base_slot : nullptr; }
   std::vector<const FieldInfo*> all_fields() const;
+  // The same fields in the same order, without building a list (template copies).
+  template <class Fn>
+  void for_each_field(Fn&& fn) const {
+    if (const TypeInfo* b = base()) b->for_each_field(fn);
+    for (const auto& f : fields) fn(f);
+  }
   const FieldInfo* field(std::string_view name) const;
   // Own methods first, then the base's.
   const MethodInfo* method(std::string_view name) const;

@@ -75,4 +75,5 @@ void AP_BulletFollowPreset::gg() {
 ENG_REGISTER_TYPE(AP_BulletFollowPreset, AS_ActionPreset) {
   ENG_FIELD(ZoomMulti);
   ENG_METHOD(gg);
+  register_snake_copies(type);
 }

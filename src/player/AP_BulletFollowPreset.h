@@ -2,8 +2,9 @@
 // The follow preset: at the shot the camera trails the bullet close behind, and time slows; once a
 // target is within the bullet's reach, time nearly stops.
 #include "player/AS_ActionPreset.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class AP_BulletFollowPreset : public AS_ActionPreset {
+class AP_BulletFollowPreset : public SnakeCarrier<AS_ActionPreset, snake_forms::kFull> {
  public:
   float ZoomMulti = 1;
 

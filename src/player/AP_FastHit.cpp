@@ -26,4 +26,4 @@ void AP_FastHit::TargetDetected(AS_Bullet& bullet, AS_BulletHiter& target, eng::
   AS_ActionPreset::TargetDetected(bullet, target, point);
 }
 
-ENG_REGISTER_TYPE(AP_FastHit, AS_ActionPreset) { ENG_FIELD(ZoomMulti); }
+ENG_REGISTER_TYPE(AP_FastHit, AS_ActionPreset) { ENG_FIELD(ZoomMulti); register_snake_copies(type); }

@@ -2,8 +2,9 @@
 // The quick hit preset: time eases a little at the shot; once the target is within the bullet's
 // reach the camera stands back from the target and watches it for 2 seconds at low speed.
 #include "player/AS_ActionPreset.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class AP_FastHit : public AS_ActionPreset {
+class AP_FastHit : public SnakeCarrier<AS_ActionPreset, snake_forms::kFull> {
  public:
   float ZoomMulti = 1;
 

@@ -23,4 +23,4 @@ void AP_Slowmotion::FirstDetected(AS_Bullet& bullet, AS_BulletHiter& target, eng
   AS_ActionPreset::FirstDetected(bullet, target, point);
 }
 
-ENG_REGISTER_TYPE(AP_Slowmotion, AS_ActionPreset) { ENG_FIELD(ZoomMulti); }
+ENG_REGISTER_TYPE(AP_Slowmotion, AS_ActionPreset) { ENG_FIELD(ZoomMulti); register_snake_copies(type); }

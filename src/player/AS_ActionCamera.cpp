@@ -254,4 +254,5 @@ ENG_REGISTER_TYPE(AS_ActionCamera, eng::Behaviour) {
   ENG_METHOD(ClearTarget);
   ENG_METHOD(ResetFOV);
   ENG_METHOD(setTarget);
+  register_snake_copies(type);
 }

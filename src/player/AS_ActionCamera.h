@@ -14,10 +14,11 @@
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "player/Layers.h"
+#include "snake_copies/SnakeCarrier.h"
 
 class AS_ActionPreset;
 
-class AS_ActionCamera : public eng::Behaviour {
+class AS_ActionCamera : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   std::vector<eng::Ref<AS_ActionPreset>> ActionPresets;
   float FOVTarget = 0;

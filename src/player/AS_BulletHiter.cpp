@@ -33,4 +33,5 @@ ENG_REGISTER_TYPE(AS_BulletHiter, eng::Behaviour) {
   ENG_FIELD(DecayFX);
   ENG_FIELD(DecayDuration);
   ENG_FIELD(Sounds);
+  register_snake_copies(type);
 }

@@ -10,10 +10,11 @@
 #include "platform/rigidbody.h"
 #include "platform/ref.h"
 #include "platform/resources.h"
+#include "snake_copies/SnakeCarrier.h"
 
 class AS_Bullet;
 
-class AS_BulletHiter : public eng::Behaviour {
+class AS_BulletHiter : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::GameObject> ParticleHit;
   eng::Ref<eng::GameObject> ParticleFlow;

@@ -6,4 +6,4 @@ void AS_RagdollReplace::start() {
   if (!LootAtObject) LootAtObject = &transform().root()->game_object();
 }
 
-ENG_REGISTER_TYPE(AS_RagdollReplace, eng::Behaviour) { ENG_FIELD(LootAtObject); }
+ENG_REGISTER_TYPE(AS_RagdollReplace, eng::Behaviour) { register_snake_copies(type); ENG_FIELD(LootAtObject); }

@@ -28,6 +28,7 @@ void AS_SoundOnHit::update() {
 }
 
 ENG_REGISTER_TYPE(AS_SoundOnHit, eng::Behaviour) {
+  register_snake_copies(type);
   ENG_FIELD(audiosource);
   ENG_FIELD(Sounds);
 }

@@ -7,8 +7,9 @@
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 #include "platform/resources.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class AS_SoundOnHit : public eng::Behaviour {
+class AS_SoundOnHit : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::AudioSource> audiosource;
   std::vector<eng::ResourceRef<eng::AudioClip>> Sounds;

@@ -5,4 +5,4 @@
 
 void AS_rotation::update() { transform().rotate(Speed); }
 
-ENG_REGISTER_TYPE(AS_rotation, eng::Behaviour) { ENG_FIELD(Speed); }
+ENG_REGISTER_TYPE(AS_rotation, eng::Behaviour) { ENG_FIELD(Speed); register_snake_copies(type); }

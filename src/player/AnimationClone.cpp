@@ -27,4 +27,5 @@ void AnimationClone::gg() {
 ENG_REGISTER_TYPE(AnimationClone, eng::Behaviour) {
   ENG_FIELD(Source);
   ENG_METHOD(gg);
+  register_snake_copies(type);
 }

@@ -3,8 +3,9 @@
 #include "platform/animation.h"
 #include "platform/behaviour.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class AnimationClone : public eng::Behaviour {
+class AnimationClone : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::Animation> Source;
 

@@ -16,6 +16,7 @@ void CameraClone::fixed_update() {
 }
 
 ENG_REGISTER_TYPE(CameraClone, eng::Behaviour) {
+  register_snake_copies(type);
   ENG_FIELD(Source);
   ENG_FIELD(CopyFOV);
 }

@@ -5,8 +5,9 @@
 #include "platform/behaviour.h"
 #include "platform/camera.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class CameraClone : public eng::Behaviour {
+class CameraClone : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::Camera> Source;
   bool CopyFOV = false;

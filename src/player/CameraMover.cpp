@@ -39,4 +39,5 @@ ENG_REGISTER_TYPE(CameraMover, eng::Behaviour) {
   ENG_FIELD(canvas2);
   ENG_FIELD(speed);
   ENG_FIELD(distance);
+  register_snake_copies(type);
 }

@@ -5,8 +5,9 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class CameraMover : public eng::Behaviour {
+class CameraMover : public SnakeCarrier<eng::Behaviour, snake_forms::kSecondSet> {
  public:
   eng::Ref<eng::GameObject> player;
   eng::Ref<eng::GameObject> cameraa;

@@ -20,4 +20,5 @@ ENG_REGISTER_TYPE(CameraSHake, eng::Behaviour) {
   ENG_FIELD(shake);
   ENG_FIELD(decreasefactor);
   ENG_METHOD(Shake);
+  register_snake_copies(type);
 }

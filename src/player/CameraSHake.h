@@ -4,8 +4,9 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class CameraSHake : public eng::Behaviour {
+class CameraSHake : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::GameObject> camera1;  // the shaken object
   float shakeamount = 0;              // radius of the offset

@@ -308,4 +308,7 @@ void CharacterMotor::reflect(eng::TypeBuilder<CharacterMotor>& type) {
   ENG_FIELD(controller);
 }
 
-ENG_REGISTER_TYPE(CharacterMotor, eng::Behaviour) { CharacterMotor::reflect(type); }
+ENG_REGISTER_TYPE(CharacterMotor, eng::Behaviour) {
+  CharacterMotor::reflect(type);
+  register_snake_copies(type);
+}

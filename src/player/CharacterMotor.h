@@ -13,8 +13,9 @@
 #include "platform/reflect.h"
 #include "platform/routine.h"
 #include "platform/transform.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class CharacterMotor : public eng::Behaviour {
+class CharacterMotor : public SnakeCarrier<eng::Behaviour, snake_forms::kTrimmedTrigger> {
  public:
   enum MovementTransferOnJump { None = 0, InitTransfer = 1, PermaTransfer = 2, PermaLocked = 3 };
 

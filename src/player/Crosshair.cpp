@@ -7,4 +7,4 @@ void Crosshair::on_gui() {
   if (CrosshairImg) draw_centred_crosshair(CrosshairImg);
 }
 
-ENG_REGISTER_TYPE(Crosshair, eng::Behaviour) { ENG_FIELD(CrosshairImg); }
+ENG_REGISTER_TYPE(Crosshair, eng::Behaviour) { register_snake_copies(type); ENG_FIELD(CrosshairImg); }

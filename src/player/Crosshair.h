@@ -3,8 +3,9 @@
 #include "platform/behaviour.h"
 #include "platform/material.h"
 #include "platform/resources.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Crosshair : public eng::Behaviour {
+class Crosshair : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::ResourceRef<eng::Texture> CrosshairImg;
   void on_gui() override;

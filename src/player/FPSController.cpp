@@ -167,4 +167,7 @@ void FPSController::reflect(eng::TypeBuilder<FPSController>& type) {
   ENG_METHOD(Boost);
 }
 
-ENG_REGISTER_TYPE(FPSController, eng::Behaviour) { FPSController::reflect(type); }
+ENG_REGISTER_TYPE(FPSController, eng::Behaviour) {
+  FPSController::reflect(type);
+  register_snake_copies(type);
+}

@@ -10,10 +10,11 @@
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/reflect.h"
+#include "snake_copies/SnakeCarrier.h"
 
 class CharacterMotor;
 
-class FPSController : public eng::Behaviour {
+class FPSController : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<CharacterMotor> motor;
   eng::Ref<eng::Camera> FPSCamera;

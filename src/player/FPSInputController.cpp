@@ -45,4 +45,4 @@ void FPSInputController::update() {
   if (input.key_down(Key::V)) guns.OffsetAdjust({1, 0});
 }
 
-ENG_REGISTER_TYPE(FPSInputController, eng::Behaviour) {}
+ENG_REGISTER_TYPE(FPSInputController, eng::Behaviour) { register_snake_copies(type); }

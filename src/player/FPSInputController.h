@@ -3,11 +3,12 @@
 // zoom and zoom steps by the wheel, reload, rifle switch and scope offset keys.
 #include "platform/behaviour.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
 class FPSController;
 class GunHanddle;
 
-class FPSInputController : public eng::Behaviour {
+class FPSInputController : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   void awake() override;
   void start() override;

@@ -67,4 +67,5 @@ ENG_REGISTER_TYPE(FPSInputControllerMobile, eng::Behaviour) {
   ENG_FIELD(RT_GunScript);
   ENG_FIELD(zoom);
   ENG_FIELD(ScrollHandle);
+  register_snake_copies(type);
 }

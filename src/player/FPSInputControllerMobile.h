@@ -5,12 +5,13 @@
 #include "platform/game_object.h"
 #include "platform/ref.h"
 #include "platform/ui_controls.h"
+#include "snake_copies/SnakeCarrier.h"
 
 class FPSController;
 class GunHanddle;
 class TouchScreenVal;
 
-class FPSInputControllerMobile : public eng::Behaviour {
+class FPSInputControllerMobile : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<TouchScreenVal> touchZoom;
   eng::Ref<eng::GameObject> RT_GunScript;

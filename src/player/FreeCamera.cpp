@@ -12,4 +12,4 @@ void FreeCamera::update() {
   transform().set_position(transform().position() + move * (Speed * boost * eng::Time::delta_time()));
 }
 
-ENG_REGISTER_TYPE(FreeCamera, eng::Behaviour) { ENG_FIELD(Speed); }
+ENG_REGISTER_TYPE(FreeCamera, eng::Behaviour) { ENG_FIELD(Speed); register_snake_copies(type); }

@@ -175,4 +175,5 @@ ENG_REGISTER_TYPE(General, eng::Behaviour) {
   ENG_STATIC(cash);
   ENG_STATIC(score);
   ENG_STATIC(Active);
+  register_snake_copies(type);
 }

@@ -7,8 +7,9 @@
 #include "platform/game_object.h"
 #include "platform/ref.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class General : public eng::Behaviour {
+class General : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   static inline int cash = 0;   // earned in this mission; +100 per score step
   static inline int score = 0;  // zeroed when a mission starts

@@ -84,4 +84,5 @@ ENG_REGISTER_TYPE(GunHanddle, eng::Behaviour) {
   ENG_METHOD(HoldBreath);
   type.method("SwitchGun", static_cast<void (GunHanddle::*)(int)>(&GunHanddle::SwitchGun));
   type.method("SwitchGun", static_cast<void (GunHanddle::*)()>(&GunHanddle::SwitchGun));
+  register_snake_copies(type);
 }

@@ -7,10 +7,11 @@
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
 class Gun;
 
-class GunHanddle : public eng::Behaviour {
+class GunHanddle : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::Camera> FPScamera;
   std::vector<eng::Ref<Gun>> Guns;

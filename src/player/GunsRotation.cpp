@@ -5,4 +5,4 @@
 
 void GunsRotation::update() { transform().rotate({0, 0.5f, 0}); }
 
-ENG_REGISTER_TYPE(GunsRotation, eng::Behaviour) {}
+ENG_REGISTER_TYPE(GunsRotation, eng::Behaviour) { register_snake_copies(type); }

@@ -2,4 +2,4 @@
 
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(Hit_Body, HitZone) {}
+ENG_REGISTER_TYPE(Hit_Body, HitZone) { register_snake_copies(type); }

@@ -2,4 +2,4 @@
 
 #include "platform/reflect.h"
 
-ENG_REGISTER_TYPE(Hit_Head, HitZone) {}
+ENG_REGISTER_TYPE(Hit_Head, HitZone) { register_snake_copies(type); }

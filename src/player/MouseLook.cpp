@@ -37,4 +37,4 @@ void MouseLook::reflect(eng::TypeBuilder<MouseLook>& type) {
   ENG_FIELD(maximumY);
 }
 
-ENG_REGISTER_TYPE(MouseLook, eng::Behaviour) { MouseLook::reflect(type); }
+ENG_REGISTER_TYPE(MouseLook, eng::Behaviour) { MouseLook::reflect(type); register_snake_copies(type); }

@@ -3,8 +3,9 @@
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/reflect.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class MouseLook : public eng::Behaviour {
+class MouseLook : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   enum RotationAxes { MouseXAndY = 0, MouseX = 1, MouseY = 2 };
   RotationAxes axes = MouseXAndY;

@@ -3,8 +3,9 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class PlayerView : public eng::Behaviour {
+class PlayerView : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::GameObject> Target;
 

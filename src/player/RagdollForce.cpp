@@ -10,4 +10,4 @@ void RagdollForce::start() {
     body->set_velocity(startingVelocity);
 }
 
-ENG_REGISTER_TYPE(RagdollForce, eng::Behaviour) { ENG_FIELD(startingVelocity); }
+ENG_REGISTER_TYPE(RagdollForce, eng::Behaviour) { register_snake_copies(type); ENG_FIELD(startingVelocity); }

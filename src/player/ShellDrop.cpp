@@ -28,4 +28,5 @@ ENG_REGISTER_TYPE(ShellDrop, eng::Behaviour) {
   ENG_FIELD(audiosource);
   ENG_FIELD(ParticleHit);
   ENG_FIELD(Sounds);
+  register_snake_copies(type);
 }

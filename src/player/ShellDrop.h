@@ -8,8 +8,9 @@
 #include "platform/game_object.h"
 #include "platform/ref.h"
 #include "platform/resources.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class ShellDrop : public eng::Behaviour {
+class ShellDrop : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::Ref<eng::AudioSource> audiosource;
   eng::Ref<eng::GameObject> ParticleHit;

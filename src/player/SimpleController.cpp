@@ -19,4 +19,4 @@ void SimpleController::update() {
     if (input.key(key)) transform().set_position(transform().position() + direction * (Speed * eng::Time::delta_time()));
 }
 
-ENG_REGISTER_TYPE(SimpleController, eng::Behaviour) { ENG_FIELD(Speed); }
+ENG_REGISTER_TYPE(SimpleController, eng::Behaviour) { register_snake_copies(type); ENG_FIELD(Speed); }

@@ -15,4 +15,5 @@ void TouchGuiDelay::update() {
 ENG_REGISTER_TYPE(TouchGuiDelay, eng::Behaviour) {
   ENG_FIELD(touchSystem);
   ENG_FIELD(timer);
+  register_snake_copies(type);
 }

@@ -60,4 +60,5 @@ ENG_REGISTER_TYPE(WeaponZoom, eng::Behaviour) {
   ENG_FIELD(saved);
   ENG_METHOD(SaveScale);
   ENG_METHOD(Hiding);
+  register_snake_copies(type);
 }

@@ -9,8 +9,9 @@
 #include "platform/material.h"
 #include "platform/ref.h"
 #include "platform/resources.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class WeaponZoom : public eng::Behaviour {
+class WeaponZoom : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   eng::ResourceRef<eng::Texture> CrosshairImg;
   eng::ResourceRef<eng::Texture> CrosshairZoom;

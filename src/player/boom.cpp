@@ -5,4 +5,4 @@
 
 void boom::Destroying() { eng::destroy(game_object()); }
 
-ENG_REGISTER_TYPE(boom, eng::Behaviour) { ENG_METHOD(Destroying); }
+ENG_REGISTER_TYPE(boom, eng::Behaviour) { ENG_METHOD(Destroying); register_snake_copies(type); }

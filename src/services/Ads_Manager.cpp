@@ -148,4 +148,5 @@ ENG_REGISTER_TYPE(Ads_Manager, eng::Behaviour) {
   ENG_METHOD(ShowAdmob_Rewarded);
   ENG_METHOD(ShowAd);
   ENG_METHOD(GrantReward);
+  register_snake_copies(type);
 }

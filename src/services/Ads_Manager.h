@@ -9,8 +9,9 @@
 #include "platform/behaviour.h"
 #include "platform/ref.h"
 #include "platform/video_ads.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class Ads_Manager : public eng::Behaviour {
+class Ads_Manager : public SnakeCarrier<eng::Behaviour, snake_forms::kTrimmedTrigger> {
  public:
   static inline eng::Ref<Ads_Manager> Instance;
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-class CallAndroidUtil {
+#include "snake_copies/SnakeCarrier.h"
+
+class CallAndroidUtil : public SnakeCarrier<NoBase, snake_forms::kFieldsOnly> {
  public:
   // The single bridge, made on the first read.
   static CallAndroidUtil& GetInstance();

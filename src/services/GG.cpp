@@ -9,4 +9,4 @@ void GG::gg() {
   eng::log_info("GG", "111");
 }
 
-ENG_REGISTER_TYPE(GG, eng::Behaviour) { ENG_METHOD(gg); }
+ENG_REGISTER_TYPE(GG, eng::Behaviour) { ENG_METHOD(gg); register_snake_copies(type); }

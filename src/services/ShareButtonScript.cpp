@@ -52,4 +52,5 @@ ENG_REGISTER_TYPE(ShareButtonScript, eng::Behaviour) {
   ENG_FIELD(message);
   ENG_METHOD(ButtonShare);
   ENG_METHOD(ShareScreenshot);
+  register_snake_copies(type);
 }

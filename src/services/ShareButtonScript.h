@@ -7,8 +7,9 @@
 
 #include "platform/behaviour.h"
 #include "platform/routine.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class ShareButtonScript : public eng::Behaviour {
+class ShareButtonScript : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   bool isProcessing = false;
   std::string message;

@@ -10,6 +10,7 @@ void ShareNetwork::shareText() {
 }
 
 ENG_REGISTER_TYPE(ShareNetwork, eng::Behaviour) {
+  register_snake_copies(type);
   ENG_FIELD(link);
   ENG_FIELD(subject);
   ENG_METHOD(shareText);

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "platform/behaviour.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class ShareNetwork : public eng::Behaviour {
+class ShareNetwork : public SnakeCarrier<eng::Behaviour, snake_forms::kFull> {
  public:
   std::string link = "Velmorax";
   std::string subject;  // a scene field that nothing reads

@@ -49,4 +49,5 @@ ENG_REGISTER_TYPE(FoodMaker, eng::Behaviour) {
   ENG_FIELD(foodHolder);
   ENG_METHOD(MakeFood);
   ENG_METHOD(gg);
+  register_snake_copies(type);
 }

@@ -9,8 +9,9 @@
 #include "platform/ref.h"
 #include "platform/resources.h"
 #include "platform/transform.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class FoodMaker : public eng::Behaviour {
+class FoodMaker : public SnakeCarrier<eng::Behaviour, snake_forms::kGameOver1> {
  public:
   static inline eng::Ref<FoodMaker> _instance;
   // The placer of the running game; faults when there is none.

@@ -82,4 +82,5 @@ ENG_REGISTER_TYPE(MainUIController, eng::Behaviour) {
   ENG_METHOD(UpdateUI);
   ENG_METHOD(Pause);
   ENG_METHOD(Home);
+  register_snake_copies(type);
 }

@@ -9,8 +9,9 @@
 #include "platform/ref.h"
 #include "platform/resources.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class MainUIController : public eng::Behaviour {
+class MainUIController : public SnakeCarrier<eng::Behaviour, snake_forms::kGameOver1> {
  public:
   static inline eng::Ref<MainUIController> _instance;
   // The display of the running game; faults when there is none.

@@ -82,4 +82,5 @@ ENG_REGISTER_TYPE(StartUIController, eng::Behaviour) {
   ENG_METHOD(BorderSelected);
   ENG_METHOD(NoBorderSelected);
   ENG_METHOD(StartGame);
+  register_snake_copies(type);
 }

@@ -5,8 +5,9 @@
 #include "platform/ref.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_graphics.h"
+#include "snake_copies/SnakeCarrier.h"
 
-class StartUIController : public eng::Behaviour {
+class StartUIController : public SnakeCarrier<eng::Behaviour, snake_forms::kNoStep> {
  public:
   eng::Ref<eng::Text> lastText;
   eng::Ref<eng::Text> bestText;

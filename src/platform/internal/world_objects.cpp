@@ -270,7 +270,7 @@ GameObject& World::copy_hierarchy(const GameObject& original, Transform* parent)
   };
   GameObject& root = copy(original, parent);
   for (auto& [src, dst] : pairs)
-    for (const FieldInfo* f : src->type_->all_fields()) f->copy(*dst, *src, remap);
+    src->type_->for_each_field([&](const FieldInfo& f) { f.copy(*dst, *src, remap); });
   return root;
 }
 
