@@ -269,8 +269,11 @@ GameObject& World::copy_hierarchy(const GameObject& original, Transform* parent)
     return dst;
   };
   GameObject& root = copy(original, parent);
-  for (auto& [src, dst] : pairs)
-    src->type_->for_each_field([&](const FieldInfo& f) { f.copy(*dst, *src, remap); });
+  for (auto& pair : pairs) {
+    const Component& src = *pair.first;  // not a structured binding: clang 14 lambdas cannot capture one
+    Component& dst = *pair.second;
+    src.type_->for_each_field([&](const FieldInfo& f) { f.copy(dst, src, remap); });
+  }
   return root;
 }
 
