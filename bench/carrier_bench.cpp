@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "sniper_engine.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -73,10 +74,7 @@ BENCHMARK(BM_CopiesOfTheStandInWithoutTheCopiedState)->Unit(benchmark::kMicrosec
 
 // A steady frame of the range played as build 3: the copies add nothing to it.
 void BM_SteadyRangeFrameWithTheCopies(benchmark::State& state) {
-  eng::EngineOptions options;
-  options.echo_log = false;
-  options.program = "sniper";
-  eng::Engine engine(options);
+  eng::Engine engine(bench::sniper_options());
   engine.load_scene_file(std::filesystem::path(SNIPER_SOURCE_DIR) / "scenes/range.json", 3);
   for (int i = 0; i < 300; ++i) engine.run_frame(1.0 / 300);
   const int64_t before = bench::g_allocations.load();

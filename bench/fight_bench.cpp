@@ -10,14 +10,13 @@
 #include <cstdint>
 
 #include "allocation_counter.h"
+#include "sniper_engine.h"
 #include "missions/Attackers.h"
 #include "missions/EnemyBullet.h"
 #include "missions/Level9.h"
 #include "missions/Mover.h"
 #include "missions/PlayerHealth.h"
 #include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/log.h"
 #include "platform/navigation.h"
 
 namespace {
@@ -39,15 +38,8 @@ void fight_off(eng::Engine& engine) {
 }
 
 void fight_frames(benchmark::State& state, bool held) {
-  eng::EngineOptions o;
-  o.program = "sniper";
-  o.echo_log = false;
-  o.navmesh_dir = SNIPER_NAVMESH_DIR;
-  eng::Engine engine(o);
-  if (!engine.load_scene_now(14)) {
-    state.SkipWithError(engine.log().lines().back().text.c_str());
-    return;
-  }
+  eng::Engine engine(bench::sniper_options());
+  if (!bench::load_build(state, engine, 14)) return;
   engine.run_frame(1.0 / 60);
   PlayerHealth::health = 1e6f;
   for (int i = 0; i < 20000 && engine.find_all_with_tag("Enemy").size() < kAttackers; ++i) engine.run_frame(1.0 / 60);

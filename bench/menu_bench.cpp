@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "sniper_engine.h"
 #include "frontend/SettingKeys.h"
 #include "missions/Builds.h"
 #include "platform/engine.h"
@@ -24,10 +25,7 @@ struct StoreFile {
 };
 
 eng::EngineOptions options(const StoreFile& file) {
-  eng::EngineOptions o;
-  o.program = "sniper";
-  o.echo_log = false;
-  o.navmesh_dir = SNIPER_NAVMESH_DIR;
+  eng::EngineOptions o = bench::sniper_options();
   o.store_path = file.path.string();
   return o;
 }
@@ -35,7 +33,7 @@ eng::EngineOptions options(const StoreFile& file) {
 void BM_MenuFrame(benchmark::State& state) {
   StoreFile file;
   eng::Engine engine(options(file));
-  if (!engine.load_scene_now(builds::kMenu)) state.SkipWithError("the menu scene does not load");
+  if (!bench::load_build(state, engine, builds::kMenu)) return;
   for (int i = 0; i < 300; ++i) engine.run_frame(kFrame);  // past the splash
   for (auto _ : state) engine.run_frame(kFrame);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "allocation_counter.h"
+#include "sniper_engine.h"
 #include "missions/Spawner.h"
 #include "platform/engine.h"
 
@@ -39,12 +40,8 @@ int count_tagged(eng::Engine& engine) {
 }
 
 void steady_frames(benchmark::State& state, int build, int warm_up, bool held) {
-  eng::EngineOptions o;
-  o.echo_log = false;
-  o.program = "sniper";
-  o.navmesh_dir = SNIPER_NAVMESH_DIR;
-  eng::Engine engine(o);
-  engine.load_scene_now(build);
+  eng::Engine engine(bench::sniper_options());
+  if (!bench::load_build(state, engine, build)) return;
   for (int i = 0; i < warm_up; ++i) engine.run_frame(kFrame);
   state.counters["people"] = count_tagged(engine);
   if (held) spawned_people_off(engine);

@@ -8,25 +8,17 @@
 #include <memory>
 
 #include "allocation_counter.h"
+#include "sniper_engine.h"
 #include "missions/BezierMover.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 namespace {
-
-eng::EngineOptions quiet() {
-  eng::EngineOptions o;
-  o.program = "sniper";
-  o.echo_log = false;
-  o.navmesh_dir = SNIPER_NAVMESH_DIR;
-  return o;
-}
 
 constexpr std::array<eng::Vec3, 6> kRoute = {
     {{0, 0, 0}, {40, 0, 0}, {60, 0, 20}, {60, 0, 60}, {20, 0, 70}, {-10, 0, 40}}};
 
 std::unique_ptr<eng::Engine> route_scene() {
-  auto engine = std::make_unique<eng::Engine>(quiet());
+  auto engine = std::make_unique<eng::Engine>(bench::sniper_options());
   std::string waypoints, refs;
   for (size_t i = 0; i < kRoute.size(); ++i) {
     const eng::Vec3 p = kRoute[i];
@@ -95,11 +87,8 @@ BENCHMARK(BM_PlainGlmSixteenEvaluations);
 // are reported as a counter. The car only creeps (its mover still steps every frame), so that no
 // escape ends the mission however long the benchmark runs.
 void BM_SteadyFrameBuild12(benchmark::State& state) {
-  eng::Engine engine(quiet());
-  if (!engine.load_scene_now(12)) {
-    state.SkipWithError(engine.log().lines().back().text.c_str());
-    return;
-  }
+  eng::Engine engine(bench::sniper_options());
+  if (!bench::load_build(state, engine, 12)) return;
   for (int i = 0; i < 1200; ++i) engine.run_frame(1.0 / 300);
   engine.find("DealerCar")->require_component<BezierMover>().speed = 0;
   const int64_t before = bench::g_allocations.load();

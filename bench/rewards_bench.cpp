@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "sniper_engine.h"
 #include "frontend/DailyBonus.h"
 #include "frontend/SettingKeys.h"
 #include "missions/Builds.h"
@@ -17,9 +18,7 @@ const eng::DateTime kClock{2024, 3, 3, 14, 5, 9};
 const std::string kStamp = "2024-03-03 10:04:08";
 
 eng::EngineOptions options() {
-  eng::EngineOptions o;
-  o.echo_log = false;
-  o.program = "sniper";
+  eng::EngineOptions o = bench::sniper_options();
   o.clock_start = kClock;
   return o;
 }
@@ -30,7 +29,7 @@ void BM_DailyBonusStep(benchmark::State& state) {
   keys::write(keys::kPlayDate, kStamp);
   keys::write(keys::kTime, kStamp);
   keys::write(keys::kTimeHr, kStamp);
-  if (!engine.load_scene_now(builds::kMenu)) state.SkipWithError("the menu scene does not load");
+  if (!bench::load_build(state, engine, builds::kMenu)) return;
   engine.run_frame(1.0 / 60);
   DailyBonus* bonus = engine.find_object_of_type<DailyBonus>();
   if (!bonus) state.SkipWithError("the menu has no DailyBonus");

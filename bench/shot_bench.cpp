@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "sniper_engine.h"
 #include "missions/DamageManager.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
@@ -21,16 +22,9 @@ struct Segment {
   float length;
 };
 
-eng::EngineOptions quiet() {
-  eng::EngineOptions o;
-  o.program = "sniper";
-  o.echo_log = false;
-  return o;
-}
-
 // The range with targets that never die, so that every flight meets the same things.
 std::unique_ptr<eng::Engine> range() {
-  auto engine = std::make_unique<eng::Engine>(quiet());
+  auto engine = std::make_unique<eng::Engine>(bench::sniper_options());
   engine->load_scene_now("range");
   engine->run_frame(1.0 / 60);
   for (auto* target : engine->find_objects_of_type<DamageManager>()) target->hp = 1 << 30;

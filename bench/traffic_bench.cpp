@@ -7,12 +7,12 @@
 #include <functional>
 
 #include "allocation_counter.h"
+#include "sniper_engine.h"
 #include "missions/BezierMover.h"
 #include "missions/Crowd.h"
 #include "missions/Level20.h"
 #include "player/AnimationClone.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 namespace {
 
@@ -21,15 +21,8 @@ constexpr double kFrame = 1.0 / 300;
 constexpr int64_t kFrames = 6000;
 
 void steady_frames(benchmark::State& state, int build, const std::function<void(eng::Engine&)>& hold) {
-  eng::EngineOptions o;
-  o.program = "sniper";
-  o.echo_log = false;
-  o.navmesh_dir = SNIPER_NAVMESH_DIR;
-  eng::Engine engine(o);
-  if (!engine.load_scene_now(build)) {
-    state.SkipWithError(engine.log().lines().back().text.c_str());
-    return;
-  }
+  eng::Engine engine(bench::sniper_options());
+  if (!bench::load_build(state, engine, build)) return;
   for (int i = 0; i < 1200; ++i) engine.run_frame(kFrame);  // past the fly-in
   hold(engine);
   const int64_t before = bench::g_allocations.load();
