@@ -26,7 +26,9 @@ struct Segment {
 std::unique_ptr<eng::Engine> range() {
   auto engine = std::make_unique<eng::Engine>(bench::sniper_options());
   engine->load_scene_now("range");
+  // The rig is switched off over the range's opening frames; the flights start from it once it is back.
   engine->run_frame(1.0 / 60);
+  for (int i = 0; i < 600 && !engine->find("Player"); ++i) engine->run_frame(1.0 / 60);
   for (auto* target : engine->find_objects_of_type<DamageManager>()) target->hp = 1 << 30;
   return engine;
 }
