@@ -130,7 +130,7 @@ TEST_F(SniperRun, HostileSceneFilesExitWithTwoAndALineNeverBySignal) {
       {"name.json", R"({"scene": "s", "objects": [{"id": "o", "name": {"first": 1}}]})"},
   };
   for (const auto& [name, text] : files) write(name, text);
-  for (const std::string file : {path("overflow.json").string(), path("children.json").string(),
+  for (const std::string& file : {path("overflow.json").string(), path("children.json").string(),
                                  path("value.json").string(), path("name.json").string(), std::string("/dev/zero"),
                                  path("").string()}) {
     SCOPED_TRACE(file);
@@ -222,7 +222,7 @@ TEST_F(SniperRun, HostCallbackWithBadIdsIsOneShortLineEach) {
   write("host.json", R"({"scene": "host", "objects": [{"id": "AndroidObj", "components": [{"type": "AndroidTool"}]}]})");
   const std::string huge(100000, '7');
   nlohmann::json events = nlohmann::json::array();
-  for (const std::string id : {std::string(), huge, std::string("99999999999999999999"), std::string("-1"),
+  for (const std::string& id : {std::string(), huge, std::string("99999999999999999999"), std::string("-1"),
                                std::string("abc"), std::string("1\n[error] frame 0 Store: forged"), std::string("0")})
     events.push_back({{"frame", 2}, {"message", {{"to", "AndroidObj"}, {"method", "AdSuccessCallBack"}, {"arg", id}}}});
   events.push_back({{"frame", 2}, {"message", {{"to", "Nobody"}, {"method", "AdSuccessCallBack"}, {"arg", "1"}}}});
