@@ -1,5 +1,5 @@
 // The fights end to end through the runner: the enemy sniper's volley when the walker reaches his
-// zone, and none once he is shot; the gunmen's counter; the police that stand where they are and
+// zone, and none once he is shot; the gunmen's counter at the start; the police that stand where they are and
 // face the player.
 #include <cmath>
 #include <string>
@@ -33,16 +33,12 @@ TEST_F(SniperRun, TheSniperShotBeforeTheWalkerArrivesFiresNothing) {
   EXPECT_EQ(r.report["store"]["cash"]["value"], 3900 + state["LevelTimer.bonus"].get<int>());
 }
 
-TEST_F(SniperRun, TheCounterShowsTheGunmenLeft) {
+// Its end, 0 with the last one down, is checked by the twenty-mission table.
+TEST_F(SniperRun, TheCounterStartsAtTheTenGunmen) {
   RunResult alone = run("--headless --build 9 --frames 600 --store :memory:");
   ASSERT_EQ(alone.exit_code, 0) << alone.err;
   EXPECT_EQ(alone.report["texts"]["MissionHUD/Counter"], "10");
   EXPECT_FALSE(alone.report["texts"].contains("MissionHUD/TopBar/Distance"));
-  RunResult won = run("--headless --build 9 --frames 12000 --store :memory: --input " + script("build09-win"));
-  ASSERT_EQ(won.exit_code, 0) << won.err;
-  EXPECT_EQ(won.report["state"]["Level5.counter"], 0);
-  EXPECT_EQ(won.report["texts"]["MissionHUD/Counter"], "0");
-  EXPECT_EQ(won.report["store"]["Level9"]["value"], 1);
 }
 
 TEST_F(SniperRun, ThePoliceStandWhereTheyAreAndFaceThePlayer) {

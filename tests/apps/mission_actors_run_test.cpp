@@ -11,12 +11,6 @@ namespace {
 
 std::string script(const std::string& name) { return std::string(SNIPER_SOURCE_DIR) + "/tests/apps/missions/" + name + ".json"; }
 
-bool called(const nlohmann::json& report, const char* method) {
-  for (const auto& c : report["host_calls"])
-    if (c["method"] == method) return true;
-  return false;
-}
-
 const nlohmann::json& watched(const RunResult& r, const char* name) { return r.report["watch"][name]; }
 
 float distance(const nlohmann::json& a, const nlohmann::json& b) {
@@ -47,7 +41,7 @@ TEST_F(SniperRun, TheBikerNeverFailsTheMissionLeftAlone) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_TRUE(r.report["state"]["GuiScript.failed"].get<bool>());  // he reached the alley
   EXPECT_FALSE(r.report["texts"].contains("MissionKit/Canvas/FailPanel/Title"));
-  EXPECT_FALSE(called(r.report, "chaping"));
+  EXPECT_FALSE(host_called(r.report, "chaping"));
 }
 
 TEST_F(SniperRun, TheBikerShotTheMissionIsWonAndTheBikeFalls) {

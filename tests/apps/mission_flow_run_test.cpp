@@ -12,9 +12,7 @@ TEST_F(SniperRun, TheRangeAsBuildThreeCompletesOnTheKill) {
   EXPECT_EQ(r.report["build"], 3);
   EXPECT_EQ(r.report["store"]["Level2"]["value"], 1);
   EXPECT_EQ(r.report["watch"]["MissionKit/Canvas/CompletePanel"]["active"], true);
-  bool chaping = false;
-  for (const auto& c : r.report["host_calls"]) chaping = chaping || c["method"] == "chaping";
-  EXPECT_TRUE(chaping);
+  EXPECT_TRUE(host_called(r.report, "chaping"));
   EXPECT_EQ(r.report["texts"].value("MissionKit/Canvas/CompletePanel/Title", ""), "任务完成");
   for (const auto& line : r.report["log"]) EXPECT_NE(line["level"], "error") << line.dump();
   // The store file holds the key too.

@@ -45,6 +45,13 @@ const Mission kMissions[] = {
     {23, LeftAlone::NoPanel, "", "Level12", 21900},
 };
 
+// The missions whose HUD counter shows the enemies left: it reads 0 once the last is down.
+struct Counter {
+  int build;
+  const char* value;  // the static behind the counter
+};
+const Counter kCounters[] = {{9, "Level5.counter"}, {14, "Level9.remaining"}};
+
 void PrintTo(const Mission& m, std::ostream* out) { *out << "build " << m.build; }
 
 std::string name_of(const ::testing::TestParamInfo<Mission>& info) { return "build" + std::to_string(info.param.build); }
@@ -53,12 +60,6 @@ std::string script(int build, const char* kind) {
   char name[32];
   std::snprintf(name, sizeof name, "build%02d-%s.json", build, kind);
   return std::string(SNIPER_SOURCE_DIR) + "/tests/apps/missions/" + name;
-}
-
-bool chaping(const nlohmann::json& report) {
-  for (const auto& c : report["host_calls"])
-    if (c["method"] == "chaping") return true;
-  return false;
 }
 
 void expect_failed(const Mission& m, const RunResult& r) {
@@ -71,7 +72,7 @@ void expect_failed(const Mission& m, const RunResult& r) {
     EXPECT_LE(state["PlayerHealth.health"].get<float>(), -5);
   }
   EXPECT_EQ(r.report["texts"].value("MissionKit/Canvas/FailPanel/Title", ""), "任务失败");
-  EXPECT_TRUE(chaping(r.report));
+  EXPECT_TRUE(host_called(r.report, "chaping"));
   if (*m.key) {
     EXPECT_FALSE(r.report["store"].contains(m.key));
   }
@@ -82,7 +83,7 @@ void expect_no_panel(const Mission& m, const RunResult& r) {
   EXPECT_EQ(r.report["state"]["PlayerHealth.health"], 100.0);
   EXPECT_FALSE(r.report["texts"].contains("MissionKit/Canvas/FailPanel/Title"));
   EXPECT_FALSE(r.report["texts"].contains("MissionKit/Canvas/CompletePanel/Title"));
-  EXPECT_FALSE(chaping(r.report));
+  EXPECT_FALSE(host_called(r.report, "chaping"));
   EXPECT_FALSE(r.report["store"].contains(m.key));
 }
 
@@ -113,6 +114,12 @@ TEST_P(MissionRun, TheKillInputCompletesItAndPaysTheReward) {
   const nlohmann::json& state = r.report["state"];
   EXPECT_EQ(state["GuiScript.completed"], true);
   EXPECT_EQ(state["GuiScript.failed"], false);
+  EXPECT_EQ(r.report["texts"].value("MissionKit/Canvas/CompletePanel/Title", ""), "任务完成");
+  for (const Counter& c : kCounters)
+    if (c.build == m.build) {
+      EXPECT_EQ(state[c.value], 0);
+      EXPECT_EQ(r.report["texts"].value("MissionHUD/Counter", ""), "0");
+    }
   if (*m.key) {
     EXPECT_EQ(r.report["store"][m.key]["value"], 1);
   } else {

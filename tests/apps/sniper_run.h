@@ -5,12 +5,20 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace sniper::test {
+
+// Whether the run asked the host activity for `method` (its "host_calls").
+inline bool host_called(const nlohmann::json& report, std::string_view method) {
+  for (const auto& c : report["host_calls"])
+    if (c["method"] == method) return true;
+  return false;
+}
 
 struct RunResult {
   int exit_code = -1;
