@@ -9,8 +9,6 @@
 namespace sniper::test {
 namespace {
 
-std::string script(const std::string& name) { return std::string(SNIPER_SOURCE_DIR) + "/tests/apps/missions/" + name + ".json"; }
-
 TEST_F(SniperRun, TheSnipersVolleyTakesTheWholeHealthWhenTheWalkerReachesHisZone) {
   RunResult r = run("--headless --build 4 --frames 6000 --store :memory:");
   ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -23,7 +21,7 @@ TEST_F(SniperRun, TheSnipersVolleyTakesTheWholeHealthWhenTheWalkerReachesHisZone
 }
 
 TEST_F(SniperRun, TheSniperShotBeforeTheWalkerArrivesFiresNothing) {
-  RunResult r = run("--headless --build 4 --frames 6000 --store :memory: --input " + script("build04-win"));
+  RunResult r = run("--headless --build 4 --frames 6000 --store :memory: --input " + mission_input("build04-win.json"));
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const nlohmann::json& state = r.report["state"];
   EXPECT_EQ(state["AttackersSniper.hitplayer"], true);

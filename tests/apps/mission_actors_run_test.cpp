@@ -9,8 +9,6 @@
 namespace sniper::test {
 namespace {
 
-std::string script(const std::string& name) { return std::string(SNIPER_SOURCE_DIR) + "/tests/apps/missions/" + name + ".json"; }
-
 const nlohmann::json& watched(const RunResult& r, const char* name) { return r.report["watch"][name]; }
 
 float distance(const nlohmann::json& a, const nlohmann::json& b) {
@@ -20,7 +18,7 @@ float distance(const nlohmann::json& a, const nlohmann::json& b) {
 }
 
 TEST_F(SniperRun, TheDealIsWonByKillingBothMen) {
-  RunResult r = run("--headless --build 7 --frames 6000 --store :memory: --input " + script("build07-win"));
+  RunResult r = run("--headless --build 7 --frames 6000 --store :memory: --input " + mission_input("build07-win.json"));
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.report["store"]["Level6"]["value"], 1);
   EXPECT_EQ(r.report["store"]["cash"]["value"], 6900 + r.report["state"]["LevelTimer.bonus"].get<int>());
@@ -28,7 +26,7 @@ TEST_F(SniperRun, TheDealIsWonByKillingBothMen) {
 }
 
 TEST_F(SniperRun, TheDealIsNotWonByKillingTheBuyerAlone) {
-  RunResult r = run("--headless --build 7 --frames 6000 --store :memory: --input " + script("build07-buyer"));
+  RunResult r = run("--headless --build 7 --frames 6000 --store :memory: --input " + mission_input("build07-buyer.json"));
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_FALSE(r.report["store"].contains("Level6"));
   EXPECT_LE(r.report["store"].value("/cash/value"_json_pointer, 0), 0);
@@ -46,7 +44,7 @@ TEST_F(SniperRun, TheBikerNeverFailsTheMissionLeftAlone) {
 
 TEST_F(SniperRun, TheBikerShotTheMissionIsWonAndTheBikeFalls) {
   RunResult first = run("--headless --build 23 --frames 1 --store :memory: --watch Motorbike");
-  RunResult r = run("--headless --build 23 --frames 9000 --store :memory: --watch Motorbike --input " + script("build23-win"));
+  RunResult r = run("--headless --build 23 --frames 9000 --store :memory: --watch Motorbike --input " + mission_input("build23-win.json"));
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.report["store"]["Level12"]["value"], 1);
   EXPECT_EQ(r.report["store"]["cash"]["value"], 21900 + r.report["state"]["LevelTimer.bonus"].get<int>());
@@ -72,7 +70,7 @@ TEST_F(SniperRun, ThePickUpCarsLeaveTheYardLeftAlone) {
 }
 
 TEST_F(SniperRun, TheRobbersStartRunningASecondAfterAMissedShot) {
-  const std::string args = "--headless --build 13 --store :memory: --watch Robber2 --input " + script("build13-miss") + " --frames ";
+  const std::string args = "--headless --build 13 --store :memory: --watch Robber2 --input " + mission_input("build13-miss.json") + " --frames ";
   RunResult first = run(args + "1");
   RunResult before = run(args + "350");
   RunResult after = run(args + "900");
@@ -90,7 +88,7 @@ TEST_F(SniperRun, TheRunnersCountdownGoesBelowZero) {
 
 TEST_F(SniperRun, TheStolenBikeFallsWhenItsThiefDies) {
   RunResult first = run("--headless --build 22 --frames 1 --store :memory: --watch StolenBike");
-  RunResult r = run("--headless --build 22 --frames 3000 --store :memory: --watch StolenBike --input " + script("build22-win"));
+  RunResult r = run("--headless --build 22 --frames 3000 --store :memory: --watch StolenBike --input " + mission_input("build22-win.json"));
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_GE(r.report["state"]["General.score"], 10);
   EXPECT_LT(watched(r, "StolenBike")["position"][1].get<float>(), watched(first, "StolenBike")["position"][1].get<float>());

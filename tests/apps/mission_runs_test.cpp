@@ -59,7 +59,7 @@ std::string name_of(const ::testing::TestParamInfo<Mission>& info) { return "bui
 std::string script(int build, const char* kind) {
   char name[32];
   std::snprintf(name, sizeof name, "build%02d-%s.json", build, kind);
-  return std::string(SNIPER_SOURCE_DIR) + "/tests/apps/missions/" + name;
+  return mission_input(name);
 }
 
 void expect_failed(const Mission& m, const RunResult& r) {

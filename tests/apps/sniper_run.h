@@ -13,6 +13,11 @@
 
 namespace sniper::test {
 
+// An input script kept in tests/apps/missions/, by file name.
+inline std::string mission_input(const std::string& file) {
+  return std::string(SNIPER_SOURCE_DIR) + "/tests/apps/missions/" + file;
+}
+
 // Whether the run asked the host activity for `method` (its "host_calls").
 inline bool host_called(const nlohmann::json& report, std::string_view method) {
   for (const auto& c : report["host_calls"])

@@ -7,10 +7,8 @@
 namespace sniper::test {
 namespace {
 
-std::string input(const std::string& file) { return std::string(SNIPER_SOURCE_DIR) + "/tests/apps/missions/" + file; }
-
 TEST_F(SniperRun, TheWaveDrillCompletesAtTheThirdKillAndPaysNothing) {
-  RunResult r = run("--headless --build 30 --frames 3000 --store :memory: --input " + input("build30-win.json"));
+  RunResult r = run("--headless --build 30 --frames 3000 --store :memory: --input " + mission_input("build30-win.json"));
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.report["scene"], "WaveDrill");
   EXPECT_EQ(r.report["state"]["General.score"], 30);
